@@ -1,0 +1,64 @@
+// The bake's command line.
+#include <fmt/format.h>
+
+#include <CLI/CLI.hpp>
+#include <thread>
+
+#include "bake/bake.h"
+#include "bake/pictures/encode.h"
+#include "bake/previews/contact.h"
+#include "bake/support/files.h"
+
+namespace {
+
+using NameAndFile = std::pair<std::string, std::string>;
+
+struct Arguments {
+    bake::Order order;
+    NameAndFile contact;
+    std::string only;
+};
+
+void describe(CLI::App& app, Arguments& arguments) {
+    bake::Order& order = arguments.order;
+    order.threads = std::thread::hardware_concurrency();
+    app.add_option("art", order.art, "The folder of sources")->required()->check(CLI::ExistingDirectory);
+    app.add_option("assets", order.assets, "The folder to fill")->required();
+    app.add_option("folders", order.folders, "Bake only these folders of the art");
+    app.add_option("-j,--jobs", order.threads, "Threads to use")->envname("BAKE_JOBS")->check(CLI::Range(1, 1024));
+    app.add_option("--cache", order.cache, "A folder in which bakes share their results")->envname("BAKE_CACHE");
+
+    CLI::Option* const contact = app.add_option("--contact", arguments.contact, "Draw a folder's pictures side by side")
+                                     ->type_name("FOLDER OUT.png");
+    app.add_option("--only", arguments.only, "Only pictures with this in their name")->needs(contact);
+}
+
+int run(Arguments& arguments) {
+    const auto& [contact_folder, contact_file] = arguments.contact;
+    if (!contact_folder.empty()) arguments.order.folders = {contact_folder};
+
+    const bake::Report report = bake::run(arguments.order);
+    for (const std::string& mistake : report.mistakes) fmt::print(stderr, "{}\n", mistake);
+    if (!report.mistakes.empty()) return 1;
+    fmt::print("{} assets: {} baked, {} from the cache, {} removed\n", report.assets.size(), report.baked,
+               report.from_cache, report.removed);
+
+    if (!contact_folder.empty()) {
+        const bake::Image sheet = bake::contact_sheet(arguments.order.assets, report.assets, arguments.only);
+        bake::write_file(contact_file, bake::encode_png(sheet));
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    CLI::App app("Bakes the game's assets from their text sources. See docs/assets.md.");
+    Arguments arguments;
+    describe(app, arguments);
+    CLI11_PARSE(app, argc, argv);
+    return run(arguments);
+} catch (const std::exception& failure) {
+    std::fprintf(stderr, "bake: %s\n", failure.what());
+    return 1;
+}
