@@ -6,6 +6,7 @@
 #include "bake/oven/asset_folder.h"
 #include "bake/oven/cache.h"
 #include "bake/pictures/pictures.h"
+#include "bake/sounds/sounds.h"
 #include "bake/support/parallel.h"
 
 namespace bake {
@@ -13,6 +14,7 @@ namespace {
 
 Jobs plan_source(const Art& art, const fs::path& source, Mistakes& mistakes) {
     if (source.extension() == ".svg") return plan_pictures(art, source, mistakes);
+    if (source.filename() == "sounds.txt") return plan_sounds(art, source, mistakes);
     return {};
 }
 
