@@ -6,15 +6,22 @@
 #include "bake/oven/asset_folder.h"
 #include "bake/oven/cache.h"
 #include "bake/pictures/pictures.h"
+#include "bake/skeletons/skeletons.h"
 #include "bake/sounds/sounds.h"
 #include "bake/support/parallel.h"
+#include "bake/tables/fonts.h"
+#include "bake/tables/particles.h"
 
 namespace bake {
 namespace {
 
-Jobs plan_source(const Art& art, const fs::path& source, Mistakes& mistakes) {
+Jobs plan_source(const Art& art, const Order& order, const fs::path& source, Mistakes& mistakes) {
+    if (source.extension() == ".rig") return plan_skeletons(art, source, order.skeleton, mistakes);
+    if (!order.skeleton.empty()) return {};
     if (source.extension() == ".svg") return plan_pictures(art, source, mistakes);
     if (source.filename() == "sounds.txt") return plan_sounds(art, source, mistakes);
+    if (source.filename() == "particles.txt") return plan_particles(art, source, mistakes);
+    if (source.filename() == "fonts.txt") return plan_fonts(source, mistakes);
     return {};
 }
 
@@ -29,17 +36,23 @@ public:
         return is_new;
     }
 
+    void check_needs(const Job& job) {
+        for (const std::string& file : job.needs) {
+            if (!places_.contains(file)) mistakes_.add({job.place, "nothing makes " + file});
+        }
+    }
+
 private:
     Mistakes& mistakes_;
     std::map<std::string, Place> places_;
 };
 
-Jobs plan(const Art& art, unsigned threads, Claims& claims, Mistakes& mistakes) {
+Jobs plan(const Art& art, const Order& order, Claims& claims, Mistakes& mistakes) {
     const std::vector<fs::path>& sources = art.sources();
     std::vector<Jobs> by_source(sources.size());
-    in_parallel(sources.size(), threads, [&](size_t index) {
+    in_parallel(sources.size(), order.threads, [&](size_t index) {
         const fs::path& source = sources[index];
-        mistakes.attempt({source.string()}, [&] { by_source[index] = plan_source(art, source, mistakes); });
+        mistakes.attempt({source.string()}, [&] { by_source[index] = plan_source(art, order, source, mistakes); });
     });
     Jobs jobs;
     for (Jobs& some : by_source) {
@@ -82,7 +95,7 @@ void make(const Jobs& jobs, const Order& order, AssetFolder& folder, Report& rep
 void bake_all(const Order& order, Report& report, Mistakes& mistakes) {
     const Art art(order.art, order.folders, mistakes);
     Claims claims(mistakes);
-    const Jobs jobs = plan(art, order.threads, claims, mistakes);
+    const Jobs jobs = plan(art, order, claims, mistakes);
     AssetFolder folder(order.assets);
     make(jobs, order, folder, report, mistakes);
 
@@ -93,8 +106,11 @@ void bake_all(const Order& order, Report& report, Mistakes& mistakes) {
             if (file != job.file) claims.claim(file, job.place);
         }
     }
-    // A source with a mistake has no jobs, but it is not gone.
-    if (order.folders.empty() && mistakes.empty()) folder.forget_all_but(jobs);
+    // Only a whole bake without mistakes knows all that there should be.
+    if (order.folders.empty() && order.skeleton.empty() && mistakes.empty()) {
+        for (const Job& job : jobs) claims.check_needs(job);
+        folder.forget_all_but(jobs);
+    }
     report.removed = folder.sweep();
     folder.save_stamps();
 }

@@ -12,6 +12,7 @@ struct Order {
     std::filesystem::path art;
     std::filesystem::path assets;
     std::vector<std::string> folders{};  // of the art; none means all
+    std::string skeleton{};              // if set, nothing but the skeleton of this name is baked
     std::filesystem::path cache{};       // none when empty
     unsigned threads = 1;
 };

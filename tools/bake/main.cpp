@@ -7,7 +7,9 @@
 #include "bake/bake.h"
 #include "bake/pictures/encode.h"
 #include "bake/previews/contact.h"
+#include "bake/previews/poses.h"
 #include "bake/support/files.h"
+#include "bake/support/mistake.h"
 
 namespace {
 
@@ -17,6 +19,8 @@ struct Arguments {
     bake::Order order;
     NameAndFile contact;
     std::string only;
+    NameAndFile poses;
+    bake::PoseChoice pose_choice;
 };
 
 void describe(CLI::App& app, Arguments& arguments) {
@@ -31,11 +35,21 @@ void describe(CLI::App& app, Arguments& arguments) {
     CLI::Option* const contact = app.add_option("--contact", arguments.contact, "Draw a folder's pictures side by side")
                                      ->type_name("FOLDER OUT.png");
     app.add_option("--only", arguments.only, "Only pictures with this in their name")->needs(contact);
+
+    CLI::Option* const poses = app.add_option("--poses", arguments.poses, "Draw frames of a skeleton side by side")
+                                   ->type_name("NAME OUT.png")
+                                   ->excludes(contact);
+    bake::PoseChoice& choice = arguments.pose_choice;
+    app.add_option("--animation", choice.animation, "Only this animation, or \"rest\"")->needs(poses);
+    app.add_option("--hide", choice.hide, "Slots to hide: A,B,Hat_*")->delimiter(',')->needs(poses);
+    app.add_option("--show", choice.show, "Slots to show: A,B,Eyes=shut")->delimiter(',')->needs(poses);
 }
 
 int run(Arguments& arguments) {
     const auto& [contact_folder, contact_file] = arguments.contact;
     if (!contact_folder.empty()) arguments.order.folders = {contact_folder};
+    const auto& [skeleton, poses_file] = arguments.poses;
+    arguments.order.skeleton = skeleton;
 
     const bake::Report report = bake::run(arguments.order);
     for (const std::string& mistake : report.mistakes) fmt::print(stderr, "{}\n", mistake);
@@ -46,6 +60,11 @@ int run(Arguments& arguments) {
     if (!contact_folder.empty()) {
         const bake::Image sheet = bake::contact_sheet(arguments.order.assets, report.assets, arguments.only);
         bake::write_file(contact_file, bake::encode_png(sheet));
+    }
+    if (!skeleton.empty()) {
+        if (report.assets.empty()) bake::fail("there is no skeleton \"{}\"", skeleton);
+        const bake::Image sheet = bake::pose_sheet(arguments.order.assets / report.assets[0], arguments.pose_choice);
+        bake::write_file(poses_file, bake::encode_png(sheet));
     }
     return 0;
 }

@@ -22,6 +22,7 @@ struct Job {
     Place place;
     std::string digest;  // of its name, its ingredients and the bake's own code
     std::function<Files()> make;
+    std::vector<std::string> needs;  // the other assets that its files name
 };
 
 using Jobs = std::vector<Job>;
