@@ -11,16 +11,19 @@ namespace {
 
 struct Layer {
     Note note;
-    double at = 0;
-    double gain = 1;
-    double times = 1;
-    double every = 0;
-    double scatter = 0;
-    double vary = 0;
+    std::string speech;
+    Words tune;
     double step = 1;
     Words figure;
-    Words tune;
-    std::string speech;
+    double at = 0;
+    double gain = 1;
+
+    struct {
+        double times = 1;
+        double every = 0;
+        double scatter = 0;
+        double vary = 0;
+    } repeat;
 };
 
 struct Stroke {
@@ -50,10 +53,11 @@ auto list(const std::string& text, Read read) {
 void set_key(Layer& layer, const std::string& word) {
     Note& note = layer.note;
     const std::map<std::string, double*> numbers = {
-        {"buzz", &note.buzz},     {"hiss", &note.hiss},     {"pitch", &note.pitch},     {"sharpness", &note.sharpness},
-        {"length", &note.length}, {"attack", &note.attack}, {"release", &note.release}, {"decay", &note.decay},
-        {"at", &layer.at},        {"gain", &layer.gain},    {"times", &layer.times},    {"scatter", &layer.scatter},
-        {"every", &layer.every},  {"vary", &layer.vary},    {"step", &layer.step}};
+        {"buzz", &note.buzz},           {"hiss", &note.hiss},           {"pitch", &note.pitch},
+        {"sharpness", &note.sharpness}, {"length", &note.length},       {"attack", &note.attack},
+        {"release", &note.release},     {"decay", &note.decay},         {"at", &layer.at},
+        {"gain", &layer.gain},          {"times", &layer.repeat.times}, {"scatter", &layer.repeat.scatter},
+        {"every", &layer.repeat.every}, {"vary", &layer.repeat.vary},   {"step", &layer.step}};
     const auto contour = [](const std::string& text) { return list(text, number); };
     const auto [key, value] = cut(word, '=');
     if (const auto found = numbers.find(key); found != numbers.end())
@@ -177,20 +181,21 @@ Note note_for(const Layer& layer, const Stroke& stroke, double ratio, double loo
     return note;
 }
 
-void play(Layer layer, const SoundSettings& settings, Track& track, std::mt19937& random) {
+void play(const Layer& layer, const SoundSettings& settings, Track& track, std::mt19937& random) {
     const double loop = settings.loop * settings.beat;
     const Phrase phrase = phrase_of(layer, settings.beat);
-    if (layer.every == 0) layer.every = phrase.length;
+    auto [times, every, scatter, vary] = layer.repeat;
+    if (every == 0) every = phrase.length;
     if (loop > 0 && phrase.length > 0) {
-        layer.times = std::round(loop / layer.every);
-        if (std::abs(layer.times * layer.every - loop) > 0.001)
-            fail("a tune of {:g} beats does not fit the loop", layer.every / settings.beat);
+        times = std::round(loop / every);
+        if (std::abs(times * every - loop) > 0.001)
+            fail("a tune of {:g} beats does not fit the loop", every / settings.beat);
     }
     std::map<std::pair<double, double>, Samples> played;  // a tune has many notes but few different ones
-    for (int round = 0; round < layer.times; ++round) {
-        const double start = layer.at + (round + layer.scatter * chance(random)) * layer.every;
-        const double ratio = std::exp2(layer.vary * chance(random) / 12);
-        const double gain = layer.gain * (1 - layer.scatter * std::abs(chance(random)));
+    for (int round = 0; round < times; ++round) {
+        const double start = layer.at + (round + scatter * chance(random)) * every;
+        const double ratio = std::exp2(vary * chance(random) / 12);
+        const double gain = layer.gain * (1 - scatter * std::abs(chance(random)));
         for (const Stroke& stroke : phrase.strokes) {
             const Note note = note_for(layer, stroke, ratio, loop);
             Samples& samples = played[{note.pitch, note.length}];
