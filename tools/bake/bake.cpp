@@ -69,7 +69,7 @@ void make(const Jobs& jobs, const Order& order, AssetFolder& folder, Report& rep
         if (!folder.is_fresh(job)) stale.push_back(&job);
     }
     // Skeletons take longest, so they must not be the last to start.
-    std::ranges::stable_partition(stale, [](const Job* job) { return job->file.ends_with(".json"); });
+    std::stable_partition(stale.begin(), stale.end(), [](const Job* job) { return job->file.ends_with(".json"); });
 
     const Cache cache(order.cache);
     std::atomic<int> baked = 0;

@@ -71,6 +71,11 @@ int run(Arguments& arguments) {
 
 }  // namespace
 
+// Fontconfig never frees its settings, which would fail a sanitized bake of any picture with text.
+extern "C" const char* __lsan_default_suppressions() {  // NOLINT
+    return "leak:libfontconfig";
+}
+
 int main(int argc, char** argv) try {
     CLI::App app("Bakes the game's assets from their text sources. See docs/assets.md.");
     Arguments arguments;

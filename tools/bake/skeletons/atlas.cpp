@@ -68,6 +68,7 @@ private:
 
 std::vector<Page> pack(const std::vector<Atlas::Entry>& entries) {
     std::vector<const Atlas::Entry*> tallest_first;
+    tallest_first.reserve(entries.size());
     for (const Atlas::Entry& entry : entries) tallest_first.push_back(&entry);
     std::ranges::stable_sort(tallest_first, std::greater(), [](const auto* entry) { return entry->image.height(); });
 
