@@ -1,0 +1,31 @@
+#include "app/Level_Tables.h"
+
+#include "kitty_care/hygiene_health/KittyBath_View.h"
+
+namespace game {
+
+Level_Tables All_Levels() {
+    return {
+        .kitty{
+            nullptr,  // 1
+            nullptr,  // 2
+            KittyBath_View::createScene,
+            nullptr,  // 4
+            nullptr,  // 5
+            nullptr,  // 6
+            nullptr,  // 7
+            nullptr,  // 8
+            nullptr,  // 9
+        },
+        .mother{
+            nullptr,  // 1
+            nullptr,  // 2
+            nullptr,  // 3
+            nullptr,  // 4
+            nullptr,  // 5
+            nullptr,  // 6
+        },
+    };
+}
+
+}  // namespace game

@@ -1,0 +1,39 @@
+// The two hints that an activity keeps itself: a ghost of the tool gliding to its target, and the animated pointer.
+#pragma once
+
+#include "shell/activity/Activity.h"
+
+namespace game {
+
+class Ghost_Hint : public Sprite {
+public:
+    struct Pace {
+        double glide = 1.5;
+        double pause = 2;
+    };
+
+    Ghost_Hint();
+
+    // Again and again, at the scale that it has.
+    void Glide(const std::string& image, Vec2 from, Vec2 to, const Pace& pace);
+    void Glide(const std::string& image, Vec2 from, Vec2 to) { Glide(image, from, to, Pace{}); }
+    void Park();
+};
+
+class Pointer_Hint : public Skeleton {
+public:
+    static constexpr const char* Pointing = "Animation_2";
+    static constexpr const char* Rubbing = "Animation_4";
+
+    Pointer_Hint();
+
+    void Point_At(Vec2 point, const char* gesture = Pointing);
+    // Points, and drifts 150 to the right and back.
+    void Sway_From(Vec2 point);
+    // Again and again, resting at the target for `linger` seconds.
+    void Glide(Vec2 from, Vec2 to, double linger = 1);
+    // Still, hidden and upright.
+    void Reset();
+};
+
+}  // namespace game
