@@ -1,0 +1,42 @@
+// The kitty's skeleton holds every costume and ailment as a slot, all showing at first. A screen hides the sets that
+// it does not want. Its voice is here too.
+#pragma once
+
+#include <vector>
+
+#include "shell/Prelude.h"
+
+namespace game {
+
+using Slots = std::vector<std::string>;
+
+Slots operator+(Slots first, const Slots& second);
+Slots operator-(Slots all, const Slots& except);
+// From 1 to `count`.
+Slots Numbered_Slots(std::initializer_list<const char*> patterns, int count);
+
+// The pieces of dress-up outfit 1 to 10, and of fancy dress 1 to 4 without its cap.
+Slots Cloth_Slots(int outfit);
+Slots Fancy_Dress_Slots(int dress);
+
+Slots Wardrobe_Slots();  // all that the dress-up offers: outfits, hats, goggles, neck belts and shoes
+Slots Costume_Slots();   // all fancy dresses and their caps
+Slots Night_Dress_Slots();
+Slots Default_Top_Slots();  // the everyday dress without its bottom
+Slots Neglect_Slots();      // dirt, cuts, pimples, long nails, a runny nose, and what sits in the ears
+Slots Symptom_Slots();      // what the doctor treats
+
+void Hide_Slots(Skeleton& kitty, const Slots& slots);
+void Show_Slots(Skeleton& kitty, const Slots& slots);
+
+// One of the first `voices` happy mews, of 15.
+void Happy_Voice(int voices);
+void Preload_Happy_Voices();
+
+// Drips without end from where the drop is, at a pace of its own.
+Action Dripping(double drop_scale, double fall);
+
+// A tinted burst on a germ that has been tapped, upright however the germ is turned.
+void Germs_Particle_Create(Node& germ, Colour tint);
+
+}  // namespace game

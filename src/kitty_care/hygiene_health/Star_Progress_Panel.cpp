@@ -1,0 +1,40 @@
+#include "kitty_care/hygiene_health/Star_Progress_Panel.h"
+
+namespace game {
+namespace {
+
+constexpr Vec2 Star_Start{50.65, 70.83};
+
+}  // namespace
+
+Star_Progress_Panel::Star_Progress_Panel()
+    : Progress_Panel(kitty_asset("KBV_Progressbar_Back.png"), kitty_asset("KBV_Progressbar_Fill.png")),
+      star(add_sprite(kitty_asset("KBV_Progressbar_Star.png"), {.at = Star_Start, .scale = 0.5})) {}
+
+void Star_Progress_Panel::Progress_Entry_Exit() {
+    const bool coming = Toggle(kitty_asset(""));
+    if (coming) {
+        star.set_image(kitty_asset("KBV_Progressbar_Star.png"));
+        star.position = Star_Start;
+    }
+    for (Sprite* part : std::array<Sprite*, 3>{this, &bar, &star}) {
+        if (coming) part->opacity = 0;
+        part->run(coming ? fade_in(0.5) : fade_out(0.5));
+    }
+}
+
+void Star_Progress_Panel::Advance(double percent, double star_way, double seconds) {
+    Fill(percent, seconds);
+    star.run(move_by(seconds, {star_way, 0}));
+}
+
+void Star_Progress_Panel::Cheer_On() {
+    star.set_image(kitty_asset("KBV_Progressbar_Star2.png"));
+}
+
+void Star_Progress_Panel::Celebrate() {
+    star.set_image(kitty_asset("KBV_Progressbar_Star1.png"));
+    star.run(rotate_by(0.2, 360));
+}
+
+}  // namespace game

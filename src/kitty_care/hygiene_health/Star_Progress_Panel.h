@@ -1,0 +1,22 @@
+// The progress panel of the bath and the rescue: it fades in and out, and a star rides along its bar.
+#pragma once
+
+#include "shell/activity/Progress_Panel.h"
+
+namespace game {
+
+class Star_Progress_Panel : public Progress_Panel {
+public:
+    Star_Progress_Panel();
+
+    void Progress_Entry_Exit();
+    // The bar and the star go on together.
+    void Advance(double percent, double star_way, double seconds);
+    // The star's three faces: waiting, well on the way, and done.
+    void Cheer_On();
+    void Celebrate();
+
+    Sprite& star;
+};
+
+}  // namespace game
