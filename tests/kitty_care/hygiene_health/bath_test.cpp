@@ -1,0 +1,92 @@
+#include <gmock/gmock.h>
+
+#include "kitty_care/hygiene_health/KittyBath_View.h"
+#include "kitty_care/hygiene_health/KittyBath_View1.h"
+#include "support/game.h"
+
+namespace harness {
+namespace {
+
+using testing::ElementsAre;
+
+class Bath : public testing::Test {
+protected:
+    void start_at(KittyBath_View::Step step) {
+        game.open("KittyBath_View");
+        ASSERT_TRUE(game.play_to_step(step));
+        game.trace.clear();
+    }
+    const Sprite& thumb(int tool) const { return game.sprite(numbered("KBV_Tool_Thumb_%d.png", tool)); }
+
+    Game game;
+};
+
+TEST_F(Bath, BothScreensReportOneLevelAndTheInterstitialComesAfterTheGerms) {
+    game.make_interstitials_due();
+    game.open("KittyBath_View");
+    ASSERT_TRUE(game.play());
+    EXPECT_THAT(game.trace.texts("scene"), ElementsAre("KittyBath_View", "KittyBath_View1"));
+    EXPECT_THAT(game.trace.texts("event"), ElementsAre("KittyBath_View_Start", "KittyBath_View_End"));
+    const double last_germ = game.trace.times("sound", "KBV_Geams_Kill").back();
+    EXPECT_THAT(game.trace.times("host", "interstitialAd"), ElementsAre(testing::DoubleNear(last_germ + 2.6, 0.03)));
+    EXPECT_TRUE(audio().loops().empty());
+}
+
+TEST_F(Bath, AToolDroppedEarlyKeepsItsProgressAndLeavesThePanelIn) {
+    start_at(KittyBath_View::Brush);
+    const Sprite& dirt = game.sprite("KBV_Tub_Dirt_1.png");
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        ASSERT_TRUE(game.pick(thumb(1)));
+        game.back();  // ignored during a drag
+        game.wait(0.5);
+        game.rub({290, 280}, {300, 280}, 0.5);
+        game.up();
+        game.wait(0.6);
+    }
+    EXPECT_EQ(dirt.opacity, 255 - 10 * 15);  // a rub counts once in 0.1 s
+    EXPECT_THAT(game.trace.texts("sound", "Panel"), ElementsAre(kitty_asset("PanelIn.mp3")));
+}
+
+TEST_F(Bath, AToolReleasedOnItsLastRubFinishesTheStepOnce) {
+    start_at(KittyBath_View::Brush);
+    const auto clean = [&](int n) { return game.sprite(numbered("KBV_Tub_Dirt_%d.png", n)).opacity == 0; };
+    ASSERT_TRUE(game.play_until([&] { return clean(1) && clean(2) && clean(3); }));
+    game.up();
+    ASSERT_EQ(thumb(1).tag, NoTag);
+
+    while (game.step() == KittyBath_View::Brush) EXPECT_FALSE(game.pick(thumb(1)));
+    game.wait(3);
+    EXPECT_EQ(game.step(), KittyBath_View::Tub_Tap);
+    EXPECT_EQ(game.trace.count("sound", "PanelOut"), 1);
+}
+
+TEST_F(Bath, TheBottleCannotBePickedAgainAfterThePour) {
+    start_at(KittyBath_View::Bubble_Bottle);
+    game.drag(game.centre_of(thumb(2)), {320, 540});
+    const double poured = game.trace.now;
+    while (game.step() == KittyBath_View::Bubble_Bottle) ASSERT_FALSE(game.pick(thumb(2)));
+    EXPECT_NEAR(game.trace.now - poured, 6.8, 0.05);
+}
+
+TEST_F(Bath, ARisingBubblePopsOnce) {
+    start_at(KittyBath_View::Soap);
+    game.wait(2.5);
+    const Sprite& bubble = game.sprite("KBV_Bubble_10.png");
+    game.tap(bubble);
+    game.tap(bubble);
+    EXPECT_EQ(game.trace.count("sound", "KBV_Bubble_Pop_SFX"), 1);
+}
+
+TEST_F(Bath, TheDryerWorksOnlyOverTheKitty) {
+    game.open("KittyBath_View1");
+    ASSERT_TRUE(game.play_to_step(KittyBath_View1::Dryer));
+    const ProgressBar& bar = *game.all<ProgressBar>().front();
+    ASSERT_TRUE(game.pick(thumb(6)));
+    game.rub({620, 900}, {630, 900}, 1);
+    EXPECT_EQ(bar.percent(), 0);
+    game.rub({400, 330}, {410, 330}, 1);
+    EXPECT_NEAR(bar.percent(), 60 * 0.3, 0.01);
+}
+
+}  // namespace
+}  // namespace harness

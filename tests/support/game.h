@@ -1,0 +1,138 @@
+// The real game, headless, on a virtual clock of 1/60 s frames. A test acts on it only as a child can: by touches
+// inside the visible screen, and the back key. Points are in the running screen's design space.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+#include "shell/activity/Activity.h"
+#include "support/recording_host.h"
+
+namespace harness {
+
+using namespace game;
+
+inline constexpr Size Small_Phone{640, 1136};
+inline constexpr Size Tall_Phone{1080, 2400};
+inline constexpr Size Tablet{1536, 2048};
+inline constexpr std::array Screen_Shapes{Small_Phone, Tall_Phone, Tablet};
+
+std::string baked_assets();
+
+class Game {
+public:
+    struct Options {
+        Size screen = Small_Phone;
+        std::uint32_t seed = 1;
+        int kitty = 1;
+        std::string assets = baked_assets();
+        std::string settings_file{};
+        Graphics* graphics = nullptr;  // none: nothing is drawn
+    };
+
+    Game() : Game(Options{}) {}
+    explicit Game(const Options& options);
+    ~Game();
+
+    Trace trace;
+    void answer(const std::string& method, const std::string& text) { host_.answers[method] = text; }
+    // Before the start: from then on an interstitial is due at every chance.
+    void make_interstitials_due() { answer("Show_Level_call:3", "0"); }
+
+    // Starting: as the app does, or straight into a screen. An unknown class throws.
+    void launch();
+    void open(const std::string& class_name);
+
+    // Time.
+
+    void frame();
+    void wait(double seconds);
+    // False if it has not come true in that time.
+    bool wait_until(const std::function<bool()>& condition, double at_most = 60);
+    // Runs after every frame.
+    std::function<void()> watcher;
+
+    // Gestures. Each event takes a frame.
+
+    void down(Vec2 point, int finger = 0);
+    void move(Vec2 point, int finger = 0);
+    void up(int finger = 0);
+    void lift_all();
+    void tap(Vec2 point);
+    void tap(const Node& node) { tap(centre_of(node)); }
+    // With the finger down: in a straight line from where it is.
+    void slide(Vec2 to, int moves = 30);
+    void drag(Vec2 from, Vec2 to);
+    // With the finger down: to and fro, 0.25 s a stroke.
+    void rub(Vec2 a, Vec2 b, double seconds);
+    void back();
+    void reward();
+    // A toddler.
+    void mash(double seconds);
+
+    // For players: takes the tool unless one is held already. False if none is held afterwards.
+    bool pick(const Node& thumb);
+    // Puts the finger down if it is not, so that it can carry on with a tool that is held already.
+    void touch_at(Vec2 point);
+
+    // Playing. The players take turns through the level's screens.
+
+    // Until the level-complete popup is open. False on a menu, and after 20 minutes, when the trace says `stuck`.
+    bool play();
+    // These may stop in the middle of a gesture, with the finger still down.
+    void play(double seconds);
+    bool play_until(const std::function<bool()>& condition);
+    // Until the step has begun, in the screen that is running by then.
+    bool play_to_step(int step);
+
+    // Looking.
+
+    const Node& screen() const;
+    const std::string& screen_name() const;
+    // Null on a menu.
+    const Activity* activity() const;
+    int step() const;
+    bool holding() const { return activity() && activity()->Holding_Tool(); }
+    bool level_complete() const;
+    // The sprites that show this picture, hidden ones too, in drawing order. The folder may be left out.
+    std::vector<const Sprite*> sprites(const std::string& image) const;
+    // The first of them; throws if there is none.
+    const Sprite& sprite(const std::string& image) const;
+    template <class T>
+    std::vector<const T*> all() const {
+        std::vector<const T*> found;
+        each_node([&](const Node& node) {
+            if (const auto* one = dynamic_cast<const T*>(&node)) found.push_back(one);
+        });
+        return found;
+    }
+    // The middle of its bounding box.
+    Vec2 centre_of(const Node& node) const;
+    Rect visible_area() const;
+
+    Engine& engine() { return *engine_; }
+
+private:
+    class Toddler;
+    struct Interruption {};
+
+    void each_node(const std::function<void(const Node&)>& visit) const;
+    void send(Phase phase, int finger, Vec2 point);
+    void take_turn();
+
+    Options options_;
+    RecordingHost host_{trace};
+    std::unique_ptr<Files> files_;
+    Graphics no_graphics_;
+    Speaker no_speaker_;
+    std::unique_ptr<Engine> engine_;
+    long frames_ = 0;
+    std::map<int, Vec2> fingers_;
+    std::function<bool()> interrupts_;  // while a player has its turn
+};
+
+}  // namespace harness
