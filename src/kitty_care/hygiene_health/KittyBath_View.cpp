@@ -568,7 +568,7 @@ void KittyBath_View::Sponge_Action() {
         Throttled_Voice(15);
         if (before == 100) continue;
         progress->bar.set_percent(before + 0.5);  // once a move, however many spots it meets
-        progress->star.position.x += 0.13F;
+        progress->Nudge_Star(0.13F);
     }
     if (progress->Percent() >= 30 && !progress->Full()) progress->Cheer_On();
     if (Job_Done() && sponge->tag != Done) {

@@ -1,9 +1,12 @@
 #include "kitty_care/hygiene_health/Star_Progress_Panel.h"
 
+#include <algorithm>
+
 namespace game {
 namespace {
 
 constexpr Vec2 Star_Start{50.65, 70.83};
+constexpr float Star_Way_Per_Percent = 3.06F;
 
 }  // namespace
 
@@ -26,6 +29,11 @@ void Star_Progress_Panel::Progress_Entry_Exit() {
 void Star_Progress_Panel::Advance(double percent, double star_way, double seconds) {
     Fill(percent, seconds);
     star.run(move_by(seconds, {star_way, 0}));
+}
+
+void Star_Progress_Panel::Nudge_Star(float way) {
+    const float fill_edge = Star_Start.x + Star_Way_Per_Percent * bar.percent();
+    star.position.x = std::min(star.position.x + way, fill_edge);
 }
 
 void Star_Progress_Panel::Cheer_On() {

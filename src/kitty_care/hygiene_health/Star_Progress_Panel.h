@@ -12,6 +12,8 @@ public:
     void Progress_Entry_Exit();
     // The bar and the star go on together.
     void Advance(double percent, double star_way, double seconds);
+    // Moves the star at once, but never ahead of the fill.
+    void Nudge_Star(float way);
     // The star's three faces: waiting, well on the way, and done.
     void Cheer_On();
     void Celebrate();

@@ -47,6 +47,12 @@ TEST_F(Bath, AToolDroppedEarlyKeepsItsProgressAndLeavesThePanelIn) {
     EXPECT_THAT(game.trace.texts("sound", "Panel"), ElementsAre(kitty_asset("PanelIn.mp3")));
 }
 
+TEST_F(Bath, TheSpongeKeepsTheStarOnItsBar) {
+    start_at(KittyBath_View::Sponge);
+    ASSERT_TRUE(game.play_until([&] { return thumb(4).tag != NoTag; }));
+    EXPECT_NEAR(game.sprite("KBV_Progressbar_Star1.png").position.x, 350, 10);
+}
+
 TEST_F(Bath, AToolReleasedOnItsLastRubFinishesTheStepOnce) {
     start_at(KittyBath_View::Brush);
     const auto clean = [&](int n) { return game.sprite(numbered("KBV_Tub_Dirt_%d.png", n)).opacity == 0; };
