@@ -1,0 +1,26 @@
+// What the three cooking screens share. Each is pushed on top of the mother's meal, and pops itself when its dish is
+// ready.
+#pragma once
+
+#include "shell/activity/Activity.h"
+
+namespace game {
+
+class Cooking_View : public Activity {
+protected:
+    using Activity::Activity;
+
+    // The hint layer's hand leans over from above.
+    static constexpr int Hand_Degrees = -150;
+    static constexpr double Hand_Scale = 0.7;
+    void Point_At(Vec2 point) { hint_layer->TapEffect(point, 0, Hand_Scale, Endless, Hand_Degrees); }
+
+    // A voice, and a burst where the thing lies.
+    static void Praise(const Node& thing);
+    // One stroke of soft cheese. True if it completes the layer.
+    bool Spread(Sprite& layer, int opacity_a_stroke);
+    // Stars fall, and then the meal is back.
+    void Serve(int stars_z);
+};
+
+}  // namespace game

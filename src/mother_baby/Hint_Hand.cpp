@@ -1,0 +1,39 @@
+#include "mother_baby/Hint_Hand.h"
+
+#include "shell/activity/Activity.h"
+
+namespace game {
+
+Hint_Hand::Hint_Hand() : Sprite("Hand_indication.png") {}
+
+void Hint_Hand::Show_At(Vec2 point) {
+    stop_actions();
+    position = point;
+    scale = Item_Scale;
+    rotation = 90;
+    visible = true;
+}
+
+void Hint_Hand::Glide(Vec2 from, Vec2 to) {
+    Show_At(from);
+    run(forever(move_to(1, to), place(from)));
+}
+
+void Hint_Hand::Pulse(Vec2 point) {
+    Show_At(point);
+    run(forever(scale_to(0.2, 0.5), scale_to(0.4, Item_Scale)));
+}
+
+void Hint_Hand::Off() {
+    stop_actions();
+    position = Park_Position;
+    visible = false;
+}
+
+void CallPartical(Node& parent, Vec2 point, const std::string& file, int z) {
+    auto& burst = parent.add<Particles>({.at = point, .z = z}, file);
+    burst.restart();
+    burst.run(delay(3), remove_self());
+}
+
+}  // namespace game

@@ -1,0 +1,23 @@
+// What the fruit bowl and the daycare use in place of the hint layer and the shell's bursts.
+#pragma once
+
+#include "shell/Prelude.h"
+
+namespace game {
+
+// A hand that points to the right.
+class Hint_Hand : public Sprite {
+public:
+    Hint_Hand();
+
+    // Each takes the place of the hint before it, and goes on until the next.
+    void Show_At(Vec2 point);
+    void Glide(Vec2 from, Vec2 to);
+    void Pulse(Vec2 point);
+    void Off();
+};
+
+// A burst without a sound, which removes itself.
+void CallPartical(Node& parent, Vec2 point, const std::string& file, int z);
+
+}  // namespace game
