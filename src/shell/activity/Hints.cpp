@@ -13,8 +13,15 @@ Ghost_Hint::Ghost_Hint() {
 }
 
 void Ghost_Hint::Glide(const std::string& image, Vec2 from, Vec2 to, const Pace& pace) {
+    Tour(image, from, {to}, pace);
+}
+
+void Ghost_Hint::Tour(const std::string& image, Vec2 from, std::initializer_list<Vec2> stops, const Pace& pace) {
+    std::vector<Action> legs;
+    for (const Vec2 stop : stops) legs.push_back(move_to(pace.glide, stop));
     set_image(image);
-    run(place(from), forever(fade_to(0, 170), move_to(pace.glide, to), fade_out(0.5), place(from), delay(pace.pause)));
+    run(place(from),
+        forever(fade_to(0, 170), Action::in_turn(std::move(legs)), fade_out(0.5), place(from), delay(pace.pause)));
 }
 
 void Ghost_Hint::Park() {

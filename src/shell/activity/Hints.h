@@ -17,6 +17,8 @@ public:
     // Again and again, at the scale that it has.
     void Glide(const std::string& image, Vec2 from, Vec2 to, const Pace& pace);
     void Glide(const std::string& image, Vec2 from, Vec2 to) { Glide(image, from, to, Pace{}); }
+    // The same, by way of several stops.
+    void Tour(const std::string& image, Vec2 from, std::initializer_list<Vec2> stops, const Pace& pace);
     void Park();
 };
 
