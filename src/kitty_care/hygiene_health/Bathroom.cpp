@@ -2,15 +2,14 @@
 
 namespace game {
 
-Bathroom::Bathroom(const Setup& setup) : Activity(setup) {
+Bathroom::Bathroom(const Setup& setup) : Grooming(setup) {
     background = &add_sprite(kitty_asset("KBV_BG.png"), {.at = Screen_Centre});
 }
 
 // ---- Building ----
 
 Skeleton& Bathroom::Add_Kitty(const Props& props) {
-    auto& kitty = add<Skeleton>(props, kitty_asset("Front_Kitty_%d.json", Selected_Character),
-                                kitty_asset("Front_Kitty_%d.atlas", Selected_Character));
+    Skeleton& kitty = Add_Front_Kitty(props);
     kitty.loop("Normal");
     Hide_Slot(kitty);
     return kitty;
@@ -37,45 +36,11 @@ Sprite& Bathroom::Add_Thumb(const std::string& image, double x, double thumb_sca
     return add_sprite(image, {.at = {x, -409.02 - Max_Gap_HEIGHT}, .scale = thumb_scale});
 }
 
-void Bathroom::Add_Tool_Parts(double probe_scale) {
-    progress = &add<Star_Progress_Panel>({.at = {505 + Max_Gap_WIDTH, 986}, .scale = Item_Scale, .z = 1});
-    held_tool = &add<Held_Tool>({.scale = Item_Scale, .z = 2});
-    ghost = &add<Ghost_Hint>({.z = 2});
-    probe =
-        &add_sprite(kitty_asset("BT_Level.png"), {.at = Park_Position, .scale = probe_scale, .z = 2, .visible = false});
-    pointer = &add<Pointer_Hint>({.z = 2});
-    done_particle = &add<Particles>({.at = {318.29, 563.73}, .z = 2}, kitty_asset("KBV_Tool_Done_Particle.plist"),
-                                    Positioning::Grouped);
-}
-
 // ---- Picking a tool and putting it back ----
-
-void Bathroom::Reset_Pointer() {
-    Cancel_Hints();
-    pointer->Reset();
-}
 
 void Bathroom::Offer(Sprite& thumb) {
     Scale_In_out(thumb, 0, Endless);
     after(0, &Bathroom::Tool_Indication);
-}
-
-void Bathroom::Bring_Progress_In(Sprite& thumb) {
-    if (std::exchange(thumb.name, "CLICK") != "CLICK") Progress_Entry_Exit();
-}
-
-void Bathroom::Tap_Sound() {
-    Reset_Pointer();
-    play_sound(kitty_asset("Button_Press.mp3"));
-}
-
-void Bathroom::Click_Common_Action(Sprite& thumb, const std::string& image, const Grip& grip) {
-    Tap_Sound();
-    thumb.visible = false;
-    held_tool->Take(image, touch_point, grip);
-    ghost->Park();
-    Tap_Indication();
-    Begin_Drag();
 }
 
 void Bathroom::Put_Back(Sprite& thumb) {
@@ -98,12 +63,6 @@ void Bathroom::Finish_Tool(Sprite& thumb) {
     thumb.scale = Item_Scale;
     progress->Celebrate();
     after(0.5, &Bathroom::Tool_Done_Particle);
-}
-
-void Bathroom::Check_Tool_Done() {
-    if (!Job_Done() || !Finish_Step()) return;
-    after(0.5, &Bathroom::Progress_Entry_Exit);
-    after(1, &Bathroom::Tool_Entry_Exit);
 }
 
 void Bathroom::Throttled_Voice(int voices) {
