@@ -1,5 +1,7 @@
 #include "app/Level_Tables.h"
 
+#include "kitty_care/daily_life/KittyWakeup_View1.h"
+#include "kitty_care/daily_life/Sleeping_View.h"
 #include "kitty_care/hygiene_health/KittyBath_View.h"
 
 namespace game {
@@ -7,7 +9,7 @@ namespace game {
 Level_Tables All_Levels() {
     return {
         .kitty{
-            nullptr,  // 1
+            KittyWakeup_View1::createScene,
             nullptr,  // 2
             KittyBath_View::createScene,
             nullptr,  // 4
@@ -15,7 +17,7 @@ Level_Tables All_Levels() {
             nullptr,  // 6
             nullptr,  // 7
             nullptr,  // 8
-            nullptr,  // 9
+            Sleeping_View::createScene,
         },
         .mother{
             nullptr,  // 1
