@@ -3,6 +3,8 @@
 #include "kitty_care/daily_life/KittyWakeup_View1.h"
 #include "kitty_care/daily_life/Sleeping_View.h"
 #include "kitty_care/hygiene_health/KittyBath_View.h"
+#include "mother_baby/Mom_Dressup_View.h"
+#include "mother_baby/Mom_Eating_View.h"
 
 namespace game {
 
@@ -23,8 +25,7 @@ Level_Tables All_Levels() {
             nullptr,  // 1
             nullptr,  // 2
             nullptr,  // 3
-            nullptr,  // 4
-            nullptr,  // 5
+            Mom_Dressup_View::createScene, Mom_Eating_View::createScene,
             nullptr,  // 6
         },
     };
