@@ -63,7 +63,8 @@ std::string play_through_mashing(const std::string& screen, std::uint32_t seed) 
             game.play(up_to(6));
             if (!ending()) game.mash(up_to(2.5));
         }
-        const bool finished = in_level() && game.play();
+        const bool replayed = ending() && game.trace.texts("event").back().ends_with("_Start");
+        const bool finished = in_level() && !replayed && game.play();
         // The toddler may have pressed a button of the level-complete popup.
         if (game.trace.count("event", "_End") == 1 && game.trace.count("stuck") == 0) return verdict(game, true);
         if (in_level()) return verdict(game, finished);
