@@ -1,4 +1,5 @@
 #include "mother_baby/Juice_Making_View.h"
+#include "mother_baby/Mom_Eating_View.h"
 #include "mother_baby/Sandwich_View.h"
 #include "mother_baby/Tost_Making_View.h"
 #include "support/player.h"
@@ -78,8 +79,7 @@ void make_fruit_bowl(Game& game) {
 
 // A cooking screen needs the meal beneath it, to return to.
 void start_meal(Game& /*game*/) {
-    const auto meal = known_screens().find("Mom_Eating_View");
-    if (meal != known_screens().end()) director().push(meal->second.create);
+    director().push(Mom_Eating_View::createScene);
 }
 
 const Player toast{"Tost_Making_View",
