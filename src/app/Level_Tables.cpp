@@ -3,6 +3,7 @@
 #include "kitty_care/daily_life/KittyWakeup_View1.h"
 #include "kitty_care/daily_life/Sleeping_View.h"
 #include "kitty_care/hygiene_health/KittyBath_View.h"
+#include "kitty_care/hygiene_health/KittyRescue_View.h"
 #include "mother_baby/Mom_Dressup_View.h"
 #include "mother_baby/Mom_Eating_View.h"
 
@@ -17,7 +18,7 @@ Level_Tables All_Levels() {
             nullptr,  // 4
             nullptr,  // 5
             nullptr,  // 6
-            nullptr,  // 7
+            KittyRescue_View::createScene,
             nullptr,  // 8
             Sleeping_View::createScene,
         },
