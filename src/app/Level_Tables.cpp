@@ -1,6 +1,7 @@
 #include "app/Level_Tables.h"
 
 #include "kitty_care/daily_life/KittyWakeup_View1.h"
+#include "kitty_care/daily_life/Shopping_View.h"
 #include "kitty_care/daily_life/Sleeping_View.h"
 #include "kitty_care/hygiene_health/KittyBath_View.h"
 #include "kitty_care/hygiene_health/KittyRescue_View.h"
@@ -16,7 +17,7 @@ Level_Tables All_Levels() {
             nullptr,  // 2
             KittyBath_View::createScene,
             nullptr,  // 4
-            nullptr,  // 5
+            Shopping_View::createScene,
             nullptr,  // 6
             KittyRescue_View::createScene,
             nullptr,  // 8
