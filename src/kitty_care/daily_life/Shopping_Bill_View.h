@@ -44,7 +44,7 @@ private:
 
     const Bag& Current_Bag() const { return bags.at(packed_bags); }
 
-    Setting_Panel* SBV_STN_Shopping = panel;
+    [[maybe_unused]] Setting_Panel* SBV_STN_Shopping = panel;
     Sprite* machine_bill = nullptr;  // the price, on the machine's screen
     Sprite* basket = nullptr;
     Sprite* hand = nullptr;
