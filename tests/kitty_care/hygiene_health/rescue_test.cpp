@@ -66,7 +66,7 @@ TEST_F(Rescue, TheNailStepsRunTwiceAndEveryAilmentIsGoneInTheEnd) {
 
 TEST_F(Rescue, EveryStepThatWaitsForTheChildShowsAHint) {
     game.open("KittyRescue_View");
-    for (int step = Bucket; step < Ending; ++step) {
+    for (int step = Bucket; step != Ending; ++step) {
         if (step == Clock || step == Nails_Close || step == Ear_Closes) continue;
         ASSERT_TRUE(game.play_to_step(step));
         game.wait(2.3);
