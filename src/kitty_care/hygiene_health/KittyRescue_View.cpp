@@ -15,23 +15,14 @@ constexpr std::array<Vec2, 6> Dirt_Places{
 
 // The tube goes from `squeeze_from` to `squeeze_to` while the blob grows out of its anchor.
 struct Wound {
-    Vec2 at;
-    Props blob;
-    double sway;
+    Vec2 at, blob_at, blob_anchor;
+    double blob_rotation, blob_sway;
     Vec2 squeeze_from, squeeze_to;
 };
 constexpr std::array<Wound, 3> Wounds{{
-    {{268.8, 777.06}, {.at = {259.41, 768.53}, .anchor = {0.3, 0.3}}, 3, {347.31, 807.78}, {388.27, 837.65}},
-    {{418.99, 682.34},
-     {.at = {415.57, 656.74}, .anchor = {0.2, 0}, .rotation = -35},
-     3,
-     {506.03, 704.53},
-     {519.68, 751.46}},
-    {{278.19, 265.06},
-     {.at = {273.07, 242.02}, .anchor = {0.2, 0}, .rotation = -20},
-     0,
-     {368.64, 292.37},
-     {391.68, 329.06}},
+    {{268.8, 777.06}, {259.41, 768.53}, {0.3, 0.3}, 0, 3, {347.31, 807.78}, {388.27, 837.65}},
+    {{418.99, 682.34}, {415.57, 656.74}, {0.2, 0}, -35, 3, {506.03, 704.53}, {519.68, 751.46}},
+    {{278.19, 265.06}, {273.07, 242.02}, {0.2, 0}, -20, 0, {368.64, 292.37}, {391.68, 329.06}},
 }};
 
 // They sway with her breath.
@@ -253,9 +244,10 @@ void KittyRescue_View::Build_Props() {
     for (const Vec2 at : Dirt_Places) dirt_markers.push_back(add_marker(at));
     for (const Wound& wound : Wounds) {
         wound_markers.push_back(add_marker(wound.at));
-        Sprite& blob = add_sprite(kitty_asset("KRV_Body_Cream.png"), wound.blob);
-        blob.scale = 0;
-        blob.run(Sway(0.75, {0, wound.sway}));
+        Sprite& blob =
+            add_sprite(kitty_asset("KRV_Body_Cream.png"),
+                       {.at = wound.blob_at, .scale = 0, .anchor = wound.blob_anchor, .rotation = wound.blob_rotation});
+        blob.run(Sway(0.75, {0, wound.blob_sway}));
         cream_blobs.push_back(&blob);
     }
     for (const BandAid& spot : BandAids) {
