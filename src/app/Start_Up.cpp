@@ -1,6 +1,10 @@
 #include "app/Start_Up.h"
 
+#include <cstdlib>
+#include <stdexcept>
+
 #include "app/Level_Tables.h"
+#include "engine/sdl/bundled_files.h"
 #include "shell/Game_Application.h"
 #include "shell/Outside.h"
 
@@ -15,9 +19,18 @@ engine::Application& Native_Start_Up(const host::Host& host) {
     return *application;
 }
 
-void Log_Problems(Entry entry, std::string_view text) {
-    if (entry == Entry::Missing) Log(named("missing %s", text));
-    if (entry == Entry::Problem) Log(std::string(text));
+void Run(Application& application, sdl::RunOptions options) {
+    // A folder inside an app's package cannot be listed, so look for files that any set of assets has.
+    const sdl::BundledFiles files(options.assets);
+    if (!files.exists("LD_BG.png") && !files.exists("BT_Previous.png")) {
+        throw std::runtime_error("no assets in " + options.assets);
+    }
+    options.journal = [tracing = std::getenv("TARNAVELLE_TRACE") != nullptr](Entry entry, std::string_view text) {
+        if (entry == Entry::Missing) Log(named("missing %s", text));
+        if (entry == Entry::Problem) Log(std::string(text));
+        if (entry == Entry::Scene && tracing) Log(named("scene %s", text));
+    };
+    sdl::run(application, options);
 }
 
 }  // namespace game

@@ -1,9 +1,7 @@
 // The native start-up entry, which puts the game together.
 #pragma once
 
-#include <string_view>
-
-#include "engine/engine.h"
+#include "engine/sdl/main_loop.h"
 #include "host/host.h"
 
 namespace game {
@@ -11,7 +9,8 @@ namespace game {
 // Makes the application object, in place of any earlier one. The host must outlive the engine.
 engine::Application& Native_Start_Up(const host::Host& host);
 
-// An engine journal that passes the problems on to the host's log.
-void Log_Problems(engine::Entry entry, std::string_view text);
+// Plays in a window until the game quits. Problems go to the host's log, and so does each screen's name if the
+// environment has TARNAVELLE_TRACE. Throws if there are no assets or there is no display.
+void Run(engine::Application& application, engine::sdl::RunOptions options);
 
 }  // namespace game

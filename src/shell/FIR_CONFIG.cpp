@@ -1,8 +1,6 @@
 #include "shell/FIR_CONFIG.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdlib>
 #include <sstream>
 
 #include "shell/BridgeClass.h"
@@ -46,11 +44,8 @@ bool Has_Duplicate(const std::vector<std::string>& fields) {
 }
 
 void Read_Delay(Remote_String index, float& seconds) {
-    const std::string text = BridgeClass::Show_Level_No(index);
-    char* end = nullptr;
-    errno = 0;
-    const float value = std::strtof(text.c_str(), &end);
-    if (end != text.c_str() && errno == 0) seconds = value;
+    std::istringstream text(BridgeClass::Show_Level_No(index));
+    if (float value = 0; text >> value) seconds = value;
 }
 
 }  // namespace

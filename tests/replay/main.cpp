@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
     if (!trace_path.empty()) trace_file.open(trace_path);
     if (!trace_file) {
         std::cerr << "cannot write " << trace_path << '\n';
-        return harness::Stuck_Or_Failed;
+        return harness::StuckOrFailed;
     }
     std::ifstream script(script_path);
     return harness::run_script(script, assets, trace_path.empty() ? std::cerr : trace_file, std::cerr);

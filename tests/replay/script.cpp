@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "engine/assets/folder_files.h"
-#include "engine/sdl/camera.h"
+#include "engine/sdl/display.h"
 #include "support/player.h"
 
 namespace harness {
@@ -53,7 +53,7 @@ public:
     explicit Script(const std::string& assets) : files_(assets) { options_.assets = assets; }
 
     void read(const std::string& line);
-    Exit_Status run(std::ostream& trace);
+    ExitStatus run(std::ostream& trace);
 
 private:
     using Command = std::function<void(Game&)>;
@@ -66,7 +66,7 @@ private:
     Game::Options options_;
     FolderFiles files_;
     std::vector<Command> commands_;
-    std::optional<sdl::Camera> camera_;
+    std::optional<sdl::Display> display_;
     bool started_ = false;
     bool takes_shots_ = false;
 };
@@ -122,7 +122,7 @@ Script::Command Script::read_command(const std::string& name, Words& words) {
         takes_shots_ = true;
         return [this, file = words.rest()](Game& game) {
             game.engine().draw();
-            camera_->save(file);
+            display_->save(file);
         };
     }
     return read_gesture(name, words);
@@ -136,13 +136,16 @@ void Script::read(const std::string& line) {
     if (words.more()) throw std::invalid_argument("unexpected " + words.rest());
 }
 
-Exit_Status Script::run(std::ostream& trace) {
-    if (takes_shots_) options_.graphics = &camera_.emplace(options_.screen, files_).graphics();
+ExitStatus Script::run(std::ostream& trace) {
+    if (takes_shots_) {
+        display_.emplace(sdl::Display::Options{.size = options_.screen, .offscreen = true}, files_);
+        options_.graphics = &display_->graphics();
+    }
     Game game(options_);
     for (const Command& command : commands_) {
         command(game);
         trace << game.trace.printed() << std::flush;
-        if (game.trace.count("stuck") > 0) return Stuck_Or_Failed;
+        if (game.trace.count("stuck") > 0) return StuckOrFailed;
         game.trace.clear();
     }
     return Played;
@@ -150,7 +153,7 @@ Exit_Status Script::run(std::ostream& trace) {
 
 }  // namespace
 
-Exit_Status run_script(std::istream& script, const std::string& assets, std::ostream& trace, std::ostream& errors) {
+ExitStatus run_script(std::istream& script, const std::string& assets, std::ostream& trace, std::ostream& errors) {
     Script commands(assets);
     int number = 1;
     try {
@@ -163,7 +166,7 @@ Exit_Status run_script(std::istream& script, const std::string& assets, std::ost
         return commands.run(trace);
     } catch (const std::exception& error) {
         errors << error.what() << '\n';
-        return Stuck_Or_Failed;
+        return StuckOrFailed;
     }
 }
 

@@ -6,9 +6,9 @@
 
 namespace harness {
 
-enum Exit_Status { Played = 0, Stuck_Or_Failed = 1, Unreadable = 2 };
+enum ExitStatus { Played = 0, StuckOrFailed = 1, Unreadable = 2 };
 
 // Reads the whole script before it plays any of it.
-Exit_Status run_script(std::istream& script, const std::string& assets, std::ostream& trace, std::ostream& errors);
+ExitStatus run_script(std::istream& script, const std::string& assets, std::ostream& trace, std::ostream& errors);
 
 }  // namespace harness

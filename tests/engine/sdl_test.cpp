@@ -1,0 +1,103 @@
+// The real back end, with the baked assets: pixels come out, and sound does.
+#include <SDL_image.h>
+#include <SDL_mixer.h>
+
+#include <chrono>
+
+#include "engine/audio/audio.h"
+#include "engine/engine_fixture.h"
+#include "engine/scene/label.h"
+#include "engine/scratch_folder.h"
+#include "engine/sdl/bundled_files.h"
+#include "engine/sdl/display.h"
+#include "engine/sdl/handles.h"
+#include "engine/sdl/mixer.h"
+
+namespace engine {
+namespace {
+
+using testing::HasSubstr;
+using testing::UnorderedElementsAre;
+
+class BackEnd : public testing::Test {
+protected:
+    BackEnd() {
+        const sdl::BundledFiles baked(TARNAVELLE_ASSETS);
+        for (const char* name : {"LD_BG.png", "Arial Bold.ttf", "Sparkle.mp3", "MainBgSound.mp3"}) {
+            files.contents[name] = baked.read(name, Files::Whole).value();
+        }
+        files.contents["cut.png"] = files.contents["LD_BG.png"].substr(0, 2000);
+        files.contents["junk.ttf"] = "junk";
+    }
+
+    Engine::Setup setup(Graphics& graphics, Speaker& speaker) {
+        return {files, graphics, speaker, {640, 1136}, "", 1, [this](Entry entry, std::string_view text) {
+                    if (entry == Entry::Missing) missing.emplace_back(text);
+                }};
+    }
+
+    MemoryFiles files;
+    std::vector<std::string> missing;
+};
+
+TEST_F(BackEnd, TheSoftwareRendererDrawsLargeTurnedPicturesAndLetteringAndSkipsBrokenFiles) {
+    sdl::Display display({.size = Size{640, 1136}, .offscreen = true, .software = true}, files);
+    Speaker silence;
+    Engine engine(setup(display.graphics(), silence));
+    director().replace(scene_of<Layer>);
+    Node& root = *director().front();
+    root.add_sprite("LD_BG.png", {.at = {320, 568}, .rotation = 0.6}).colour = {0, 255, 0};
+    root.add_sprite("cut.png", {.at = {320, 568}});
+    root.add<Label>({.at = {320, 568}}, "I", TextStyle{"Arial Bold.ttf", 300, {255, 0, 0}, true, 30, {0, 0, 255}});
+    root.add<Label>({.at = {320, 568}}, "I", TextStyle{"junk.ttf"});
+    engine.draw();
+
+    const ScratchFolder folder;
+    display.save(folder / "shot.png");
+    const sdl::Surface shot(IMG_Load((folder / "shot.png").c_str()));
+    const auto strongest_channel = [&](int x, int y) {
+        const auto* pixel = static_cast<Uint8*>(shot->pixels) + y * shot->pitch + x * shot->format->BytesPerPixel;
+        const auto* strongest = std::max_element(pixel, pixel + 3);
+        return *strongest > 100 ? "rgb"[strongest - pixel] : '-';
+    };
+    EXPECT_EQ(strongest_channel(320, 568), 'r');
+    EXPECT_EQ(strongest_channel(320 + 40, 568), 'b');
+    EXPECT_EQ(strongest_channel(5, 5), 'g');
+    EXPECT_THAT(missing, UnorderedElementsAre(HasSubstr("cut.png"), HasSubstr("junk.ttf")));
+}
+
+TEST_F(BackEnd, ManyEffectsSoundTogetherAndAStaleIdStopsNothing) {
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    sdl::Mixer mixer(files);
+    Graphics nothing;
+    Engine engine(setup(nothing, mixer));
+    // The mixer works in order, so once it has noted a broken sound it has done all that came before.
+    const auto catch_up = [&] {
+        const std::string junk = "junk" + std::to_string(missing.size());
+        audio().play(junk);
+        const auto patience = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        for (const auto before = missing.size(); missing.size() == before;) {
+            ASSERT_LT(std::chrono::steady_clock::now(), patience);
+            engine.step(0);
+            SDL_Delay(1);
+        }
+    };
+    files.contents["junk0"] = files.contents["junk1"] = "junk";
+
+    audio().play_music("MainBgSound.mp3");
+    const SoundId stale = audio().loop("Sparkle.mp3");
+    audio().stop(stale);
+    for (int i = 0; i < 32; ++i) audio().loop("Sparkle.mp3");
+    audio().stop(stale);
+    audio().stop(0);
+    catch_up();
+    EXPECT_EQ(Mix_Playing(-1), 32);
+
+    audio().stop_effects();
+    catch_up();
+    EXPECT_EQ(Mix_Playing(-1), 0);
+    EXPECT_TRUE(Mix_PlayingMusic());
+}
+
+}  // namespace
+}  // namespace engine
