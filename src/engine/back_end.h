@@ -34,6 +34,8 @@ public:
     virtual Size measure(const Lettering& lettering) {
         return {0.5 * lettering.style.size * static_cast<double>(lettering.text.size()), lettering.style.size};
     }
+    // Makes the frame's pictures ready. Drawing begins with this.
+    virtual void load(const DrawList& /*frame*/) {}
     virtual void draw(const DrawList& /*frame*/) {}
 };
 

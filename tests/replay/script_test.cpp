@@ -19,7 +19,8 @@ std::pair<ExitStatus, std::string> run(const std::string& text) {
 }
 
 TEST(Replay, TheSameScriptGivesTheSameTraceAndTheSeedChangesIt) {
-    const std::string script = "kitty 2 # white\n\nanswer Show_Level_call:4 0\nopen KittyBath_View\nmash 1\nplay 40\nback\n";
+    const std::string script =
+        "kitty 2 # white\n\nanswer Show_Level_call:4 0\nopen KittyBath_View\nmash 1\nplay 40\nback\n";
     const auto [status, trace] = run(script);
     EXPECT_EQ(status, Played);
     EXPECT_THAT(trace, HasSubstr("0.000 scene KittyBath_View\n"));
@@ -29,14 +30,18 @@ TEST(Replay, TheSameScriptGivesTheSameTraceAndTheSeedChangesIt) {
 }
 
 TEST(Replay, GesturesTakeTheirFrames) {
-    const auto trace = run("open LevelScreen_2\ntap 0 0\ndrag 0 0 9 9\ndown 1 1 2\nrub 0 0 5 5 0.4\nup 2\nback\n").second;
+    const auto trace =
+        run("open LevelScreen_2\ntap 0 0\ndrag 0 0 9 9\ndown 1 1 2\nrub 0 0 5 5 0.4\nup 2\nback\n").second;
     EXPECT_THAT(trace, HasSubstr("1.017 log Key with keycode 6 released"));
 }
 
 TEST(Replay, ALineThatCannotBeReadIsNamedAndNothingIsPlayed) {
-    for (const auto& [line, reason] : {std::pair{"dance", "unknown command dance"}, {"tap 1", "expected y"},
-                                       {"wait soon", "not soon"}, {"back 3", "unexpected 3"},
-                                       {"kitty 2", "before the start"}, {"launch", "started already"}}) {
+    for (const auto& [line, reason] : {std::pair{"dance", "unknown command dance"},
+                                       {"tap 1", "expected y"},
+                                       {"wait soon", "not soon"},
+                                       {"back 3", "unexpected 3"},
+                                       {"kitty 2", "before the start"},
+                                       {"launch", "started already"}}) {
         const auto [status, output] = run(std::string("launch\n") + line);
         EXPECT_EQ(status, Unreadable);
         EXPECT_THAT(output, AllOf(testing::StartsWith("line 2: "), HasSubstr(reason)));

@@ -105,13 +105,15 @@ TEST_F(Panel, ReplayStartsShoppingAfreshWithoutAnInterstitial) {
     complete();
     press("LC_REPLAY.png");
     EXPECT_EQ(Shop_View_Enter_CNT, 0);
-    EXPECT_THAT(game.trace.texts("event"), ElementsAre("Shopping_View_Start", "Shopping_View_End", "Shopping_View_Start"));
+    EXPECT_THAT(game.trace.texts("event"),
+                ElementsAre("Shopping_View_Start", "Shopping_View_End", "Shopping_View_Start"));
     EXPECT_EQ(game.trace.count("host", "interstitialAd"), 0);
 }
 
 TEST_F(Panel, ALevelThatCompletesUnderAPopupCanStillBeLeft) {
     open(Kitty_Mode, 1);
-    for (const auto& [opener, closer] : {std::pair{"BT_SETTING_BTN.png", "BT_CLOSE.png"}, {"BT_Previous.png", "BT_NO.png"}}) {
+    for (const auto& [opener, closer] :
+         {std::pair{"BT_SETTING_BTN.png", "BT_CLOSE.png"}, {"BT_Previous.png", "BT_NO.png"}}) {
         for (const bool closing : {false, true}) {
             const int number = Selected_Level;
             press(opener);
@@ -120,7 +122,8 @@ TEST_F(Panel, ALevelThatCompletesUnderAPopupCanStillBeLeft) {
             if (closing) press(closer, 0);
             game.wait(1);
             EXPECT_TRUE(PopupOpen);
-            EXPECT_EQ(game.sprite(closer).parent()->scale, Scale(0));
+            EXPECT_TRUE(game.sprite("BT_Setting_Popup.png").box().empty() &&
+                        game.sprite("BT_EXIT_POPUP.png").box().empty());
             press("LC_NEXT.png");
             EXPECT_EQ(Selected_Level, number + 1) << opener;
         }

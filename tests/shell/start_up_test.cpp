@@ -35,8 +35,9 @@ TEST(StartUp, DefaultsAreWrittenOnTheFirstRunOnly) {
     {
         Game first(options);
         first.launch();
-        EXPECT_THAT(first.trace.texts("store"), ElementsAre("GAME_INSTALL true", "SoundOn true", "MusicOn true",
-                                                            "Top_Value 1", "Pant_Value 1", "Shoes_Value 1", "Bag_Value 1"));
+        EXPECT_THAT(first.trace.texts("store"),
+                    ElementsAre("GAME_INSTALL true", "SoundOn true", "MusicOn true", "Top_Value 1", "Pant_Value 1",
+                                "Shoes_Value 1", "Bag_Value 1"));
         EXPECT_FLOAT_EQ(audio().music_volume(), 0.05F);
         settings().set_flag("MusicOn", false);
     }
@@ -88,8 +89,12 @@ TEST(RemoteConfiguration, AnyFaultInTheOrderGivesTheDefaults) {
         std::string order, visibility;
         std::vector<int> shown;
     };
-    std::vector<Case> cases{{"2,1", "true,true", {2, 1}}, {"2,1", "true,false", {2}}, {"1,2", "TRUE,true", {2}},
-                            {"2,1,", "true", {2}},        {"2,1,3", "", {}},          {"1,01", "true,true", {1, 1}},
+    std::vector<Case> cases{{"2,1", "true,true", {2, 1}},
+                            {"2,1", "true,false", {2}},
+                            {"1,2", "TRUE,true", {2}},
+                            {"2,1,", "true", {2}},
+                            {"2,1,3", "", {}},
+                            {"1,01", "true,true", {1, 1}},
                             {many, "true" + std::string(200, ','), {2}}};
     for (const char* faulty : {"1,1", "1,3", "0,2", "2, 1", "2,1a", "", "2", "2,,1", "2,1,,", "2,_", "2,1\u201D"}) {
         cases.push_back({faulty, "false,false", {1, 2}});
@@ -129,7 +134,8 @@ TEST(Bridge, TheIconAdvertisementIsPlacedInPixelsFromTheTopLeft) {
     game.open("MainScreen");
     game.wait(3);
     game.tap({320, 200});
-    EXPECT_THAT(game.trace.texts("host", "showIconAd"), ElementsAre("showIconAd 725 793 168 200", "showIconAd 0 2400 0 0"));
+    EXPECT_THAT(game.trace.texts("host", "showIconAd"),
+                ElementsAre("showIconAd 725 793 168 200", "showIconAd 0 2400 0 0"));
 }
 
 TEST(Bridge, TheTopBannerShowsOnlyInTheFirstSevenLevelsOnceItIsDue) {

@@ -1,6 +1,7 @@
 #include "support/game.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <stdexcept>
 
@@ -46,7 +47,7 @@ Game::Game(const Options& options) : options_(options), files_(std::make_unique<
     engine_ = std::make_unique<Engine>(Engine::Setup{
         .files = *files_,
         .graphics = options.graphics ? *options.graphics : no_graphics_,
-        .speaker = no_speaker_,
+        .speaker = options.speaker ? *options.speaker : no_speaker_,
         .frame_size = options.screen,
         .settings_file = options.settings_file,
         .seed = options.seed,
@@ -79,7 +80,9 @@ void Game::open(const std::string& class_name) {
 
 void Game::frame() {
     trace.now = static_cast<double>(++frames_) / Frames_A_Second;
+    const auto start = std::chrono::steady_clock::now();
     engine_->step(1.0 / Frames_A_Second);
+    last_step_seconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (watcher) watcher();
     if (interrupts_ && interrupts_()) throw Interruption{};
 }

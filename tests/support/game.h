@@ -32,6 +32,7 @@ public:
         std::string assets = baked_assets();
         std::string settings_file{};
         Graphics* graphics = nullptr;  // none: nothing is drawn
+        Speaker* speaker = nullptr;
     };
 
     Game() : Game(Options{}) {}
@@ -115,6 +116,8 @@ public:
     Rect visible_area() const;
 
     Engine& engine() { return *engine_; }
+    // In real time.
+    double last_step_seconds() const { return last_step_seconds_; }
 
 private:
     class Toddler;
@@ -131,6 +134,7 @@ private:
     Speaker no_speaker_;
     std::unique_ptr<Engine> engine_;
     long frames_ = 0;
+    double last_step_seconds_ = 0;
     std::map<int, Vec2> fingers_;
     std::function<bool()> interrupts_;  // while a player has its turn
 };

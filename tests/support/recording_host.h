@@ -1,6 +1,7 @@
 // A host that does nothing but answer from a table, and the trace that it and the engine write.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -19,9 +20,11 @@ public:
     };
 
     double now = 0;
+    std::function<void(const Line&)> on_line;
 
     void add(std::string_view kind, std::string_view text) {
         lines_.push_back({now, std::string(kind), std::string(text)});
+        if (on_line) on_line(lines_.back());
     }
     void clear() { lines_.clear(); }
     const std::vector<Line>& lines() const { return lines_; }

@@ -147,15 +147,22 @@ void Painter::draw_quads(SDL_Texture* texture, Vertices quads) {
                        static_cast<int>(quads.size()), indices_.data(), static_cast<int>(needed));
 }
 
-void Painter::draw(const DrawList& frame) {
+void Painter::load(const DrawList& frame) {
+    for (const DrawList::Batch& batch : frame.batches()) {
+        if (batch.image) texture_of(*batch.image, frame.pixels_per_point());
+    }
     upload_ahead();
+}
+
+void Painter::draw(const DrawList& frame) {
+    load(frame);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RenderClear(renderer_);
 
     for (const DrawList::Batch& batch : frame.batches()) {
-        SDL_Texture* texture = batch.image ? texture_of(*batch.image, frame.pixels_per_point()) : nullptr;
+        SDL_Texture* texture = batch.image ? picture_of(*batch.image).texture.get() : nullptr;
         if (batch.image && !texture) continue;
         if (texture) SDL_SetTextureBlendMode(texture, batch.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
         const Rect& area = batch.clip;

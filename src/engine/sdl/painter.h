@@ -18,6 +18,7 @@ public:
 
     void prepare(const std::shared_ptr<Image>& image) override;
     Size measure(const Lettering& lettering) override;
+    void load(const DrawList& frame) override;
     // Leaves the frame in the back buffer.
     void draw(const DrawList& frame) override;
 
