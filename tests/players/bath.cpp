@@ -28,12 +28,6 @@ std::vector<Vec2> places_of(const std::vector<const Sprite*>& things) {
     return places;
 }
 
-void carry(Game& game, const Sprite& thing, Vec2 to) {
-    if (!game.pick(thing)) return;
-    game.slide(to);
-    game.up();
-}
-
 void bathe(Game& game) {
     using enum KittyBath_View::Step;
     switch (game.step()) {
@@ -44,7 +38,7 @@ void bathe(Game& game) {
         }
         case Tub_Tap: return game.tap(game.sprite("KBV_Tub_Tap.png"));
         case Into_Tub: return game.tap(*game.all<Skeleton>()[1]);
-        case Bubble_Bottle: return carry(game, thumb(game, 2), {320, 540});
+        case Bubble_Bottle: return game.carry(thumb(game, 2), {320, 540});
         case Soap: return rub_over(game, thumb(game, 3), places_of(game.sprites("KBV_Bath_foam.png")), {0, 40}, 0.1);
         case Sponge: return rub_over(game, thumb(game, 4), {{300, 740}, {300, 640}}, {0, 40}, 2);
         case Shower_On:
@@ -52,7 +46,7 @@ void bathe(Game& game) {
         case Toys:
             for (int toy = 1; toy <= 5; ++toy) {
                 const Sprite& offered = game.sprite(numbered("KRV_Toy%d_Thumb.png", toy));
-                if (offered.tag == NoTag) return carry(game, offered, {60 + 85 * toy, 530});
+                if (offered.tag == NoTag) return game.carry(offered, {60 + 85 * toy, 530});
             }
             return;
         case Head:

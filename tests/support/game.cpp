@@ -179,6 +179,12 @@ bool Game::pick(const Node& thumb) {
     return holding();
 }
 
+void Game::carry(const Node& thumb, Vec2 to) {
+    if (!pick(thumb)) return;
+    slide(to);
+    up();
+}
+
 // ---- Playing ----
 
 void Game::take_turn() {

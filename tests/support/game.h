@@ -77,6 +77,8 @@ public:
 
     // For players: takes the tool unless one is held already. False if none is held afterwards.
     bool pick(const Node& thumb);
+    // Picks it, slides the finger there and lets go.
+    void carry(const Node& thumb, Vec2 to);
     // Puts the finger down if it is not, so that it can carry on with a tool that is held already.
     void touch_at(Vec2 point);
 
