@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <iostream>
 #include <stdexcept>
 
 #include "app/Start_Up.h"
@@ -41,7 +42,10 @@ std::string baked_assets() {
 
 // ---- Starting ----
 
-Game::Game(const Options& options) : options_(options), files_(std::make_unique<FolderFiles>(options.assets)) {
+Game::Game(const Options& options)
+    : options_(options),
+      standard_output_(std::cout.rdbuf(printed.rdbuf())),
+      files_(std::make_unique<FolderFiles>(options.assets)) {
     FreshGlobals::restore_all();
     Selected_Character = options.kitty;
     engine_ = std::make_unique<Engine>(Engine::Setup{
@@ -55,7 +59,9 @@ Game::Game(const Options& options) : options_(options), files_(std::make_unique<
     });
 }
 
-Game::~Game() = default;
+Game::~Game() {
+    std::cout.rdbuf(standard_output_);
+}
 
 void Game::launch() {
     Native_Start_Up(host_.interfaces()).launch();

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,8 @@ public:
     ~Game();
 
     Trace trace;
+    // What the game has written to standard output.
+    std::ostringstream printed;
     void answer(const std::string& method, const std::string& text) { host_.answers[method] = text; }
     // Before the start: from then on an interstitial is due at every chance.
     void make_interstitials_due() { answer("Show_Level_call:3", "0"); }
@@ -130,6 +133,7 @@ private:
     void take_turn();
 
     Options options_;
+    std::streambuf* standard_output_;
     RecordingHost host_{trace};
     std::unique_ptr<Files> files_;
     Graphics no_graphics_;

@@ -37,10 +37,51 @@ struct Decoding {
     }
 };
 
+using Texture = Handle<SDL_Texture, SDL_DestroyTexture>;
+
 struct Picture : Image::Texture {
     std::shared_ptr<Decoding> decoding;  // until it is uploaded
-    Handle<SDL_Texture, SDL_DestroyTexture> texture;
+    sdl::Texture texture;
+    std::array<sdl::Texture, 3> halves;  // each half the size of the last; made when first needed
 };
+
+// Null if the renderer cannot do it.
+Texture halved(SDL_Renderer* renderer, SDL_Texture* source) {
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(source, nullptr, nullptr, &width, &height);
+    Texture half(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, (width + 1) / 2,
+                                   (height + 1) / 2));
+    if (!half || SDL_SetRenderTarget(renderer, half.get()) != 0) return nullptr;
+    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer, source, nullptr, nullptr);
+    SDL_SetRenderTarget(renderer, nullptr);
+    return half;
+}
+
+// A picture that is drawn at much less than its size sparkles with jagged edges, unless it is shrunk in steps.
+SDL_Texture* at_drawn_size(SDL_Renderer* renderer, Picture& picture, float pixels_per_texel) {
+    SDL_Texture* texture = picture.texture.get();
+    for (Texture& half : picture.halves) {
+        if (pixels_per_texel >= 0.45F) break;
+        if (!half) half = halved(renderer, texture);
+        if (!half) break;
+        texture = half.get();
+        pixels_per_texel *= 2;
+    }
+    return texture;
+}
+
+// Of the largest of the quads.
+float pixels_per_texel(std::span<const Vertex> quads, Size picture) {
+    float most = 0;
+    for (; !quads.empty(); quads = quads.subspan(4)) {
+        const Vec2 share = quads[2].uv - quads[0].uv;
+        const float texels = distance({share.x * picture.width, share.y * picture.height}, {});
+        most = std::max(most, distance(quads[0].position, quads[2].position) / texels);
+    }
+    return most;
+}
 
 Picture& picture_of(Image& image) {
     return static_cast<Picture&>(*image.texture);
@@ -164,13 +205,15 @@ void Painter::draw(const DrawList& frame) {
     for (const DrawList::Batch& batch : frame.batches()) {
         SDL_Texture* texture = batch.image ? picture_of(*batch.image).texture.get() : nullptr;
         if (batch.image && !texture) continue;
+        const Vertices quads = Vertices(frame.vertices()).subspan(batch.first_vertex, batch.vertex_count);
+        if (texture && !software_ && !batch.image->lettering) {
+            texture = at_drawn_size(renderer_, picture_of(*batch.image), pixels_per_texel(quads, batch.image->size));
+        }
         if (texture) SDL_SetTextureBlendMode(texture, batch.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
         const Rect& area = batch.clip;
         const SDL_Rect clip{whole(area.x), whole(area.y), whole(area.width), whole(area.height)};
         if (SDL_RectEmpty(&clip)) continue;
         SDL_RenderSetClipRect(renderer_, &clip);
-
-        const Vertices quads = Vertices(frame.vertices()).subspan(batch.first_vertex, batch.vertex_count);
         draw_quads(texture, software_ && texture ? in_small_pieces(quads, area) : quads);
     }
 }
