@@ -1,6 +1,8 @@
 #include "app/Level_Tables.h"
 
+#include "kitty_care/daily_life/Dressup_View.h"
 #include "kitty_care/daily_life/KittyWakeup_View1.h"
+#include "kitty_care/daily_life/RoomDecoration_View.h"
 #include "kitty_care/daily_life/Shopping_View.h"
 #include "kitty_care/daily_life/Sleeping_View.h"
 #include "kitty_care/hygiene_health/KittyBath_View.h"
@@ -16,9 +18,9 @@ Level_Tables All_Levels() {
             KittyWakeup_View1::createScene,
             nullptr,  // 2
             KittyBath_View::createScene,
-            nullptr,  // 4
+            Dressup_View::createScene,
             Shopping_View::createScene,
-            nullptr,  // 6
+            RoomDecoration_View::createScene,
             KittyRescue_View::createScene,
             nullptr,  // 8
             Sleeping_View::createScene,

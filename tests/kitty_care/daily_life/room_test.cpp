@@ -1,0 +1,119 @@
+#include <gmock/gmock.h>
+
+#include "kitty_care/daily_life/RoomDecoration_View.h"
+#include "players/choosing.h"
+
+namespace harness {
+namespace {
+
+using enum RoomDecoration_View::Category;
+using enum RoomDecoration_View::Step;
+using testing::DoubleNear;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Room : public testing::Test {
+protected:
+    void start_at(RoomDecoration_View::Step step) {
+        game.open("RoomDecoration_View");
+        ASSERT_TRUE(game.play_to_step(step));
+        game.wait(1.3);
+        game.trace.clear();
+    }
+    const Sprite& spot(int n) const { return game.sprite(numbered("RDV_Dirt_%d.png", n)); }
+    const Item_Panel& panel() const { return *game.all<Item_Panel>().front(); }
+    void tap_icon(int kind) {
+        game.tap(game.centre_of(*game.sprites("DV_Thumb_Exclamate.png").at(kind - 1)->parent()));
+    }
+    void open_category(int kind) {
+        tap_icon(kind);
+        game.wait(1.3);
+    }
+
+    Game game;
+};
+
+TEST_F(Room, JunkDroppedBesideTheBinGoesBack) {
+    start_at(Junk);
+    const Sprite& junk = game.sprite("RDV_Object_4.png");
+    game.drag(junk.position, {200, 700});
+    EXPECT_FALSE(junk.visible);
+    game.wait(0.6);
+    EXPECT_TRUE(junk.visible);
+    EXPECT_EQ(game.trace.count("sound", "Trash_Object"), 0);
+
+    game.drag(junk.position, {520, 150});
+    game.wait(1);
+    EXPECT_FALSE(junk.visible);
+    EXPECT_FALSE(game.pick(junk));
+    EXPECT_EQ(game.trace.count("sound", "Trash_Object"), 1);
+}
+
+TEST_F(Room, AMopPutDownEarlyKeepsItsProgress) {
+    start_at(Mop);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        ASSERT_TRUE(game.pick(game.sprite("RDV_Mop_1.png")));
+        game.rub({430, 460}, {450, 460}, 0.5);
+        game.up();
+        game.wait(0.6);
+    }
+    EXPECT_EQ(spot(1).opacity, 255 - 10 * 15);  // a rub counts once in 0.1 s
+    EXPECT_NEAR(game.all<Progress_Panel>().front()->Percent(), 1000.0 / 51, 0.01);
+    EXPECT_THAT(game.trace.texts("sound", "Panel"), ElementsAre(kitty_asset("PanelIn.mp3")));
+}
+
+TEST_F(Room, LiftingTheFingerOnTheLastRubFinishesTheFloor) {
+    start_at(Mop);
+    ASSERT_TRUE(game.play_until([&] { return spot(1).opacity + spot(2).opacity + spot(3).opacity == 0; }));
+    game.up();
+    game.wait(0.6);
+    EXPECT_EQ(game.step(), Decorating);
+    EXPECT_EQ(game.trace.count("sound", "Appriciation"), 1);
+    EXPECT_TRUE(input().enabled());
+}
+
+TEST_F(Room, EveryDecorationCanBeReachedAndTheRopeDropsOnce) {
+    start_at(Decorating);
+    const std::array pictures{"RDV_FloorBg_%d.png", "RDV_WallBg_%d.png", "RDV_Carpet_%d.png", "RDV_CraddlesBack_%d.png",
+                              "RDV_Toy_%d.png"};
+    for (int kind = Floor; kind <= Toy; ++kind) {
+        EXPECT_FALSE(game.all<Done_Rope>().front()->visible);
+        open_category(kind);
+        for (int item = 1; item <= 8; ++item) {
+            choose_item(game, item);
+            game.wait(0.5);
+            ASSERT_TRUE(game.sprite(numbered(pictures.at(kind - 1), item)).visible);
+        }
+    }
+    EXPECT_EQ(game.trace.count("sound", "Appriciation"), 40 / 5);
+    EXPECT_EQ(game.trace.count("sound", "Enable_Home_Btn"), 1);
+    EXPECT_THAT(game.trace.texts("missing"), IsEmpty());
+}
+
+TEST_F(Room, QuickTapsLeaveThePanelInItsPlace) {
+    start_at(Decorating);
+    open_category(Wall);
+    EXPECT_NEAR(panel().position.x, 570, 0.1);
+    tap_icon(Floor);
+    game.wait(0.1);
+    tap_icon(Toy);
+    for (int taps = 0; taps < 12; ++taps) game.tap({200, 300});
+    game.wait(1);
+    EXPECT_NEAR(panel().position.x, 700, 0.1);
+}
+
+TEST_F(Room, TheEndingWaitsForAnOpenListToLeave) {
+    start_at(Decorating);
+    const Done_Rope& rope = *game.all<Done_Rope>().front();
+    ASSERT_TRUE(game.play_until([&] { return rope.tag == Done_Rope::Tapped; }));
+    const double tapped = game.trace.now;
+    game.up();
+    game.wait(0.5);
+    tap_icon(Wall);  // as it leaves
+    game.wait(4);
+    EXPECT_FALSE(panel().visible);
+    EXPECT_THAT(game.trace.times("event", "_End"), ElementsAre(DoubleNear(tapped + 3.3, 0.05)));
+}
+
+}  // namespace
+}  // namespace harness

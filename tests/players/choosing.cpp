@@ -1,0 +1,76 @@
+#include "players/choosing.h"
+
+#include <algorithm>
+
+#include "kitty_care/daily_life/Dressup_View.h"
+#include "kitty_care/daily_life/RoomDecoration_View.h"
+#include "support/player.h"
+
+namespace harness {
+
+void choose_item(Game& game, int item) {
+    const ScrollView& list = game.all<Item_Panel>().front()->list;
+    const auto& things = list.content().children();
+    const Node& button = **std::ranges::find(things, item, [](const auto& thing) { return thing->tag; });
+    const Vec2 middle = game.centre_of(list);
+    for (int drags = 0; drags < 10; ++drags) {
+        const float above = game.centre_of(button).y - middle.y;
+        if (std::abs(above) < 210) return game.tap(button);
+        game.down(middle);
+        game.slide(middle - Vec2{0, std::clamp(above, -200.0F, 200.0F)}, 12);
+        game.wait(0.2);  // a finger that rests leaves no glide
+        game.up();
+        game.wait(0.3);
+    }
+}
+
+namespace {
+
+// Chooses from the first category that still has its badge, or else pulls the rope.
+void choose_from_each(Game& game) {
+    const Done_Rope& rope = *game.all<Done_Rope>().front();
+    if (rope.Hangs()) {
+        game.wait(1);
+        return game.tap(rope.button);
+    }
+    const Sprite* badge = First(game.sprites("DV_Thumb_Exclamate.png"), [](const Sprite& s) { return s.visible; });
+    if (!badge) return;
+    const Node& category = *badge->parent();
+    game.wait(0.6);
+    if (!game.visible_area().contains(game.centre_of(category))) return;
+    game.tap(category);
+    game.wait(1.6);
+    choose_item(game, 2 * Selected_Character - 1);  // so that the four kitties reach down the list
+    game.wait(0.5);
+}
+
+void decorate(Game& game) {
+    if (game.step() == RoomDecoration_View::Junk) {
+        for (int n = 1; n <= 7; ++n) {
+            const Sprite& junk = game.sprite(numbered("RDV_Object_%d.png", n));
+            if (junk.tag != NoTag) continue;
+            if (!game.pick(junk)) return;
+            game.slide(game.centre_of(game.sprite("RDV_Dustin_Back.png")));
+            return game.up();
+        }
+    } else if (game.step() == RoomDecoration_View::Mop) {
+        const Sprite& mop = game.sprite("RDV_Mop_1.png");
+        if (!game.pick(mop)) return;
+        for (int n = 1; n <= 3; ++n) {
+            const Sprite& spot = game.sprite(numbered("RDV_Dirt_%d.png", n));
+            const Vec2 over = spot.position + Vec2{0, mop.box().height / 2};
+            if (spot.tag != NoTag) continue;
+            game.slide(over, 10);
+            game.rub(over, over + Vec2{30, 0}, 2);
+        }
+        game.up();
+    } else if (game.step() == RoomDecoration_View::Decorating) {
+        choose_from_each(game);
+    }
+}
+
+const Player dress_up{"Dressup_View", {Dressup_View::createScene, Kitty_Mode, 4, choose_from_each}};
+const Player room{"RoomDecoration_View", {RoomDecoration_View::createScene, Kitty_Mode, 6, decorate}};
+
+}  // namespace
+}  // namespace harness
