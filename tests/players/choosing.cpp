@@ -48,10 +48,7 @@ void decorate(Game& game) {
     if (game.step() == RoomDecoration_View::Junk) {
         for (int n = 1; n <= 7; ++n) {
             const Sprite& junk = game.sprite(numbered("RDV_Object_%d.png", n));
-            if (junk.tag != NoTag) continue;
-            if (!game.pick(junk)) return;
-            game.slide(game.centre_of(game.sprite("RDV_Dustin_Back.png")));
-            return game.up();
+            if (junk.tag == NoTag) return game.carry(junk, game.centre_of(game.sprite("RDV_Dustin_Back.png")));
         }
     } else if (game.step() == RoomDecoration_View::Mop) {
         const Sprite& mop = game.sprite("RDV_Mop_1.png");
