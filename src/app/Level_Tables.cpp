@@ -5,6 +5,7 @@
 #include "kitty_care/daily_life/RoomDecoration_View.h"
 #include "kitty_care/daily_life/Shopping_View.h"
 #include "kitty_care/daily_life/Sleeping_View.h"
+#include "kitty_care/hygiene_health/Brush_Bath_Mouth_View.h"
 #include "kitty_care/hygiene_health/KittyBath_View.h"
 #include "kitty_care/hygiene_health/KittyRescue_View.h"
 #include "mother_baby/Mom_Dressup_View.h"
@@ -16,7 +17,7 @@ Level_Tables All_Levels() {
     return {
         .kitty{
             KittyWakeup_View1::createScene,
-            nullptr,  // 2
+            Brush_Bath_Mouth_View::createScene,
             KittyBath_View::createScene,
             Dressup_View::createScene,
             Shopping_View::createScene,

@@ -1,0 +1,124 @@
+#include <gmock/gmock.h>
+
+#include "kitty_care/hygiene_health/Brush_Bath_Mouth_View.h"
+#include "support/game.h"
+
+namespace harness {
+namespace {
+
+using enum Brush_Bath_Mouth_View::Step;
+using testing::DoubleNear;
+using testing::ElementsAre;
+
+class Brushing : public testing::Test {
+protected:
+    // With the step's hint showing.
+    void start_at(Brush_Bath_Mouth_View::Step step) {
+        game.open("Brush_Bath_Mouth_View");
+        ASSERT_TRUE(game.play_to_step(step));
+        game.wait(4.5);
+        game.trace.clear();
+    }
+    bool pick(const char* thumb) { return game.pick(game.sprite(thumb)); }
+    bool shows(const char* picture) const { return !game.sprites(picture).empty(); }
+    float percent() const { return game.all<ProgressBar>().front()->percent(); }
+
+    Game game;
+};
+
+TEST_F(Brushing, ReportsOneLevelAndTheInterstitialComesWhenTheMouthHasClosed) {
+    game.make_interstitials_due();
+    game.open("Brush_Bath_Mouth_View");
+    ASSERT_TRUE(game.play_to_step(Soap_Face));
+    const double closing = game.trace.now;
+    game.wait(2);
+    EXPECT_TRUE(shows("BBM_Mouth_Teeth_1.png"));
+    game.wait(3);
+    EXPECT_TRUE(shows("BBM_Mouth_Happy_1.png"));  // this time the smile stays
+
+    ASSERT_TRUE(game.play());
+    EXPECT_THAT(game.trace.times("host", "interstitialAd"), ElementsAre(DoubleNear(closing + 2.5, 0.05)));
+    EXPECT_THAT(game.trace.texts("event"), ElementsAre("Brush_Bath_Mouth_View_Start", "Brush_Bath_Mouth_View_End"));
+    EXPECT_TRUE(audio().loops().empty());
+}
+
+TEST_F(Brushing, TheLastRubNeedsOneMoreMoveAndAFailedDropKeepsItsProgress) {
+    start_at(Wipe_Nose);
+    ASSERT_TRUE(pick("BBM_TissueBox.png"));
+    EXPECT_TRUE(game.sprite("BBM_TissueBox.png").visible);
+    game.rub({100, 600}, {120, 600}, 0.5);
+    EXPECT_EQ(percent(), 0);
+    for (int rub = 0; rub < 85; ++rub) game.move({320, 600});
+    EXPECT_EQ(game.sprite("BBM_NoseDirt.png").opacity, 0);
+    game.up();
+    game.wait(3);
+    ASSERT_EQ(game.step(), Wipe_Nose);
+
+    game.drag({540, 120}, {540, 130});
+    game.wait(1.7);
+    EXPECT_EQ(game.step(), Soap_Hands);
+    EXPECT_THAT(game.trace.texts("sound", "Panel"),
+                ElementsAre(kitty_asset("PanelIn.mp3"), kitty_asset("PanelOut.mp3")));
+}
+
+TEST_F(Brushing, AHintLeftOverFromAFailedDropCannotCompleteAStepTwice) {
+    start_at(Soap_Face);
+    const auto& foam = game.all<Sprite_Kitty>().front()->foam;
+    ASSERT_TRUE(game.play_until([&] { return !First_Untouched(foam); }));
+    game.up();
+    game.wait(0.55);
+    ASSERT_TRUE(pick("BBM_Saop.png"));
+    game.move({540, 130});
+    game.up();
+
+    while (game.step() == Soap_Face) {
+        ASSERT_FALSE(input().enabled());
+        ASSERT_FALSE(pick("BBM_Saop.png"));
+    }
+    game.wait(5);
+    EXPECT_EQ(game.step(), Shower_Face);
+}
+
+TEST_F(Brushing, TheTapRunsOnce) {
+    start_at(Rinse_Hands);
+    const double tapped = game.trace.now;
+    while (game.step() == Rinse_Hands) game.tap(game.sprite("BBM_Valve.png"));
+    EXPECT_NEAR(game.trace.now - tapped, 4.85, 0.06);
+    EXPECT_EQ(game.trace.count("sound", "KBV_tap_water_SFX"), 1);
+    EXPECT_TRUE(audio().loops().empty());
+}
+
+TEST_F(Brushing, AGermTapBlocksInputForAMoment) {
+    start_at(Germs);
+    game.tap(game.sprite("BBM_Germs_1.png"));
+    game.tap(game.sprite("BBM_Germs_3.png"));
+    EXPECT_TRUE(shows("BBM_GermsDead_1.png"));
+    ASSERT_FALSE(shows("BBM_GermsDead_3.png"));
+    game.wait(0.1);
+    game.tap(game.sprite("BBM_Germs_3.png"));
+    EXPECT_TRUE(shows("BBM_GermsDead_3.png"));
+}
+
+TEST_F(Brushing, TheToothpasteCountsOnlyOnTheBrushAndCannotBePickedAgain) {
+    start_at(Toothpaste);
+    game.drag({540, 120}, {500, 700});
+    game.wait(2);
+    ASSERT_EQ(game.sprite("BBM_Paste.png").scale, 0);
+
+    game.drag({540, 120}, {250, 400});
+    game.wait(1.5);
+    while (game.step() == Toothpaste) ASSERT_FALSE(pick("BBM_ToothPaste.png"));
+    EXPECT_EQ(game.sprite("BBM_Paste.png").scale, 1);
+}
+
+TEST_F(Brushing, TheScraperReachesTheTongueFromTheLeftButNotFromTheRight) {
+    start_at(Scrape_Tongue);
+    ASSERT_TRUE(pick("BBM_ToungCleaner.png"));
+    game.rub({500, 420}, {510, 420}, 0.5);
+    EXPECT_EQ(percent(), 0);
+    game.rub({120, 420}, {130, 420}, 0.5);
+    EXPECT_NEAR(percent(), 30 * 100.0 / 255, 0.01);
+}
+
+}  // namespace
+}  // namespace harness
