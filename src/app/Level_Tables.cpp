@@ -6,6 +6,7 @@
 #include "kitty_care/daily_life/Shopping_View.h"
 #include "kitty_care/daily_life/Sleeping_View.h"
 #include "kitty_care/hygiene_health/Brush_Bath_Mouth_View.h"
+#include "kitty_care/hygiene_health/Doctor_View_Throat.h"
 #include "kitty_care/hygiene_health/KittyBath_View.h"
 #include "kitty_care/hygiene_health/KittyRescue_View.h"
 #include "mother_baby/Mom_Dressup_View.h"
@@ -23,7 +24,7 @@ Level_Tables All_Levels() {
             Shopping_View::createScene,
             RoomDecoration_View::createScene,
             KittyRescue_View::createScene,
-            nullptr,  // 8
+            Doctor_View_Throat::createScene,
             Sleeping_View::createScene,
         },
         .mother{

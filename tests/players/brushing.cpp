@@ -38,7 +38,7 @@ void wash(Game& game) {
                 game.wait(0.3);
             }
             return;
-        case Toothpaste: return rub_at(game, "BBM_ToothPaste.png", {250, 400}, {250, 400}, 0);
+        case Toothpaste: return game.carry(game.sprite("BBM_ToothPaste.png"), {250, 400});
         case Brush_Teeth: return rub_at(game, "BBM_ToothBrush.png", {530, 670}, {530, 510}, 2.5);
         case Scrape_Tongue: return rub_at(game, "BBM_ToungCleaner.png", {320, 460}, {320, 400}, 4.5);
         case Soap_Face: return rub_over(game, "BBM_Saop.png", kitty.foam, NoTag, {10, 50});

@@ -1,0 +1,71 @@
+// What the three stages of the doctor visit share: the room with its clock, the patient, the side plate that brings one
+// tool at a time, the pointer, and the way a tool is picked, put back and rewarded.
+#pragma once
+
+#include "kitty_care/Kitty.h"
+#include "kitty_care/hygiene_health/Zoom_View.h"
+#include "shell/activity/Held_Tool.h"
+#include "shell/activity/Hints.h"
+#include "shell/activity/Progress_Panel.h"
+
+namespace game {
+
+class Doctor_Visit : public Activity {
+protected:
+    // The kitty shows only the stage's own ailments.
+    Doctor_Visit(Corner direction, const char* first_animation, const Slots& ailments);
+    // The thumb's place is measured from the plate's lower right corner.
+    void Add_Side_Plate(const char* thumb_image, Vec2 from_corner, Vec2 thumb_anchor);
+    static void Preload(std::initializer_list<const char*> sounds);
+
+    // The side plate's moves. It says what to do with the tool that it has brought.
+    static Action Plate_In(const char* prompt);
+    static Action Plate_Out();
+    Action Show_Thumb(const char* image);
+    static Action Say(const char* file) { return sound(kitty_asset(file)); }
+
+    // From the tool on the plate, `dx` in from the screen's edge.
+    void Point_From_Plate(float dx, Vec2 target, double linger = 1);
+    void Reset_Hints();
+
+    // A touch that has passed the guards, and the release of a held tool. A drop that succeeds calls Reset_Began.
+    virtual void Touch_Step() = 0;
+    virtual void Drop_Tool() = 0;
+    virtual bool Takes_Touch() const { return Ready_For_Touch({held_tool, &progress->bar, progress, side_plate}); }
+    void Touch_Began() override;
+    void Touch_Ended() override;
+
+    // False if the thumb was not touched.
+    bool Hand_Object_Click(const char* use_image, Vec2 grip_anchor = {0.5, 0});
+    void Click_Common_Action(Sprite& picked, const std::string& use_image, Vec2 at, const Grip& grip = {});
+    virtual void Tool_End();
+    void Reset_Began();
+
+    // The progress panel stands level with the settings button.
+    void Place_Progress(float x) { progress->position = {x, panel->Settings_Button().position.y}; }
+    void Progress_Entry_Exit();
+    // Counts a germ of the zoom view on the bar.
+    void Kill_Germ(Sprite& germ, double fill_seconds);
+    void Reward(Vec2 at, double wait);
+    virtual void Tool_Completed_Particle();
+    void View_Done();
+    virtual void Leave() = 0;
+
+    Skeleton* kitty = nullptr;
+    Zoom_View* zoom_view = nullptr;  // the fever has none
+    Sprite *side_plate = nullptr, *thumb = nullptr;
+    Sprite* home = nullptr;  // what was last picked
+    Progress_Panel* progress = nullptr;
+    Pointer_Hint* pointer = nullptr;
+    Held_Tool* held_tool = nullptr;
+    Particles* done_particle = nullptr;
+
+private:
+    void Hide_Slot(const Slots& ailments);
+    void Enter_Effect();
+    void Clock_Click();
+
+    Sprite *clock = nullptr, *hour_hand = nullptr, *minute_hand = nullptr;
+};
+
+}  // namespace game
