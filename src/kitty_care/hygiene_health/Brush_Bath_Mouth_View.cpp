@@ -249,7 +249,7 @@ void Brush_Bath_Mouth_View::Tool_Indication() {
                 glide("BBM_SaopUse.png", 0.6, soap->position, bubble->position);
             }
             return;
-        case Rinse_Hands: return Arrow_Over(basin->valve);
+        case Rinse_Hands: return Arrow_Over(Step_Finished() ? nullptr : basin->valve);
         case Dry_Hands:
             if (const Sprite* drop = First_Untouched(basin->drops)) {
                 glide("BBM_Towel.png", 0.5, towel->position, drop->position);
