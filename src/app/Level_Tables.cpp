@@ -9,6 +9,7 @@
 #include "kitty_care/hygiene_health/Doctor_View_Throat.h"
 #include "kitty_care/hygiene_health/KittyBath_View.h"
 #include "kitty_care/hygiene_health/KittyRescue_View.h"
+#include "mother_baby/DaycareView.h"
 #include "mother_baby/Mom_Dressup_View.h"
 #include "mother_baby/Mom_Eating_View.h"
 
@@ -31,8 +32,9 @@ Level_Tables All_Levels() {
             nullptr,  // 1
             nullptr,  // 2
             nullptr,  // 3
-            Mom_Dressup_View::createScene, Mom_Eating_View::createScene,
-            nullptr,  // 6
+            Mom_Dressup_View::createScene,
+            Mom_Eating_View::createScene,
+            DaycareView::createScene,
         },
     };
 }
