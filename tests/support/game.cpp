@@ -187,7 +187,7 @@ bool Game::pick(const Node& thumb) {
 
 void Game::carry(const Node& thumb, Vec2 to) {
     if (!pick(thumb)) return;
-    slide(to);
+    slide(to, 15);  // briskly, so that a dropped thing's flight home and a new try fit into one second
     up();
 }
 
