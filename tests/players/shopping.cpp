@@ -27,12 +27,6 @@ std::vector<Product> wanted(const Game& game, const Sprite& list) {
     return products;
 }
 
-void carry(Game& game, const Node& thing, Vec2 to) {
-    if (!game.pick(thing)) return game.wait(0.2);
-    game.slide(to);
-    game.up();
-}
-
 void shop(Game& game) {
     if (game.step() != Shopping_View::Picking) return;
     const std::vector<Product> products = wanted(game, game.sprite("SV_Panel.png"));
@@ -42,15 +36,15 @@ void shop(Game& game) {
 
 void check_out(Game& game) {
     if (game.step() == Shopping_Bill_View::Paying) {
-        for (const Sprite* bill : game.sprites("SBV_Bill_3.png")) carry(game, *bill, {470, 290});
+        for (const Sprite* bill : game.sprites("SBV_Bill_3.png")) game.carry(*bill, {470, 290});
     } else if (const Sprite* bag = shown_on(game.screen(), game.sprites("SBV_Bag_Back.png"))) {
-        carry(game, *bag, {130, 310});
+        game.carry(*bag, {130, 310});
     }
 }
 
 void feed(Game& game) {
     const Node& plate = *game.sprite("EV_Food_1_2_1.png").parent();
-    if (plate.visible || game.holding()) return carry(game, plate, {375, 500});
+    if (plate.visible || game.holding()) return game.carry(plate, {375, 500});
     const Sprite& list = game.sprite("EV_Panel.png");
     if (const std::vector<Product> products = wanted(game, list); !products.empty()) {
         game.tap(*shown_on(list, game.sprites(products.front().Panel_Image())));

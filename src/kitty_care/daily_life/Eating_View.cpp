@@ -62,6 +62,11 @@ void Eating_View::Enter_Effect() {
     if (!served) pointer->Point_At(courses.front().line.picture->position_in(*this));
 }
 
+// Only after a miss, which is also what a mere tap on the food is. It ends at her chin: food rides above the finger.
+void Eating_View::Tool_Indication() {
+    pointer->Glide(served->food->position_in(*this), Mouth - Vec2{0, 60});
+}
+
 // ---- Serving and carrying ----
 
 void Eating_View::Touch_Began() {
@@ -70,8 +75,11 @@ void Eating_View::Touch_Began() {
 }
 
 void Eating_View::Touch_Ended() {
-    if (tool_held) Food_End();
-    if (tool_held) Tool_End();
+    if (!tool_held) return;
+    Food_End();
+    if (!tool_held) return;
+    Tool_End();
+    after(1, &Eating_View::Tool_Indication);
 }
 
 void Eating_View::Panel_Item_Click() {

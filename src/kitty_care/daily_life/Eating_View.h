@@ -34,6 +34,7 @@ private:
     void Add_Courses();
     void Preload_Sound();
     void Enter_Effect();
+    void Tool_Indication() override;
 
     void Touch_Began() override;
     void Touch_Ended() override;

@@ -89,15 +89,16 @@ void Shopping_View::Rack_Item_Click() {
     Sprite* product = First(shelf, [this](const Sprite& one) { return Touched(one) && !one.busy(); });
     if (!product) return;
 
-    BridgeClass::Vibrate(35);
     const auto line = std::ranges::find(product_order, product->tag) - product_order.begin();
     if (line >= List_Length || product->opacity == In_The_Trolley) {
+        BridgeClass::Vibrate(35);
         play_sound(kitty_asset("SV_Wrong_Tap.mp3"));
         return product->run(repeat(3, move_by(0.1, {20, 0}), move_by(0.1, {-20, 0})));
     }
 
     Reset_Hint();
     play_sound(kitty_asset("Button_Press.mp3"));
+    BridgeClass::Vibrate(35);
     product->opacity = In_The_Trolley;
     product->run(Press(0.1, Item_Scale));
     Generate_Item(*product, lines[line]);

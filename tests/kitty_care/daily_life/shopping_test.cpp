@@ -237,6 +237,22 @@ TEST_F(Meal, TheHintIsSkippedIfSomethingIsServedBeforeIt) {
     EXPECT_FALSE(game.all<Pointer_Hint>().front()->visible);
 }
 
+TEST_F(Meal, AfterAMissThePointerShowsADragThatFeedsHer) {
+    const Pointer_Hint& pointer = *game.all<Pointer_Hint>().front();
+    for (const int number : {1, 2, 4}) {
+        serve(number);
+        game.tap({392, 300});
+        ASSERT_TRUE(game.wait_until([&] { return pointer.visible; }, 1.1));
+        const Vec2 from = pointer.position;
+        game.wait(3.5);
+        const int eaten = game.step();
+        game.drag(from, pointer.position);
+        game.wait(8.7);
+        EXPECT_EQ(game.step(), eaten + 1) << "product " << number;
+        EXPECT_FALSE(pointer.visible);
+    }
+}
+
 TEST_F(Meal, TheSecondListComesInUntickedAfterTheFourthItem) {
     ASSERT_TRUE(game.play_to_step(Eating_View::Second_List));
     const double dropped = game.trace.now;
