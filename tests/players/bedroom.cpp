@@ -10,17 +10,11 @@ namespace {
 constexpr Vec2 On_The_Curtain{187, 884};
 constexpr Vec2 On_The_Blanket{560, 500};
 
-void carry(Game& game, const Node& thing, Vec2 to) {
-    if (!game.pick(thing)) return;
-    game.slide(to);
-    game.up();
-}
-
 void build_clock(Game& game) {
     for (int n = 1; n <= Wakeup_Stage::Clock_Parts; ++n) {
         const Sprite& thumb = game.sprite(numbered("KWV_CP_Panel_Thumb_%d.png", n));
         const Vec2 place = game.sprite(numbered("KWV_Clock_Use_Part_%d.png", n)).position_in(game.screen());
-        if (thumb.tag == NoTag) return carry(game, thumb, place - Vec2{0, 100});
+        if (thumb.tag == NoTag) return game.carry(thumb, place - Vec2{0, 100});
     }
 }
 
@@ -64,15 +58,17 @@ void wake(Game& game) {
 void bin_garbage(Game& game) {
     for (int n = 1; n <= Sleeping_View::Garbage_Count; ++n) {
         const Sprite& piece = game.sprite(numbered("Sleep_Garbage_%d.png", n));
-        if (piece.tag == NoTag) return carry(game, piece, {500, 200});
+        if (piece.tag == NoTag) return game.carry(piece, {500, 200});
     }
 }
 
 void mop(Game& game) {
     if (!game.pick(game.sprite("Sleep_Mob_Thumb.png"))) return;
     for (int n = 1; n <= 2; ++n) {
-        const Vec2 handle = game.sprite(numbered("Sleep_Floor_Water_%d.png", n)).position + Vec2{0, 270};
-        game.slide(handle);
+        const Sprite& puddle = game.sprite(numbered("Sleep_Floor_Water_%d.png", n));
+        if (puddle.opacity == 0) continue;
+        const Vec2 handle = puddle.position + Vec2{0, 180};
+        game.slide(handle, 10);
         game.rub(handle, handle + Vec2{40, 0}, 1);
     }
     game.up();
@@ -80,14 +76,14 @@ void mop(Game& game) {
 
 void freshen(Game& game) {
     if (!game.pick(game.sprite("Sleep_Freshner_Thumb.png"))) return;
-    game.slide({250, 570});
+    game.slide({250, 570}, 10);
     game.rub({250, 570}, {400, 600}, 4.5);
     game.up();
 }
 
 void swat(Game& game) {
     const Mosquito* mosquito = First_Untouched(game.all<Mosquito>());
-    if (mosquito) carry(game, game.sprite("Sleep_Mos_Racket_Thumb.png"), mosquito->position + Vec2{80, -200});
+    if (mosquito) game.carry(game.sprite("Sleep_Mos_Racket_Thumb.png"), mosquito->position + Vec2{80, -200});
 }
 
 void put_to_bed(Game& game) {
@@ -98,8 +94,8 @@ void put_to_bed(Game& game) {
         case Mop: return mop(game);
         case Freshener: return freshen(game);
         case Mosquitoes: return swat(game);
-        case Radio: return carry(game, *radios[1], radios[0]->position);
-        case To_Bed: return carry(game, *game.all<Skeleton>()[2], {420, 600});
+        case Radio: return game.carry(*radios[1], radios[0]->position);
+        case To_Bed: return game.carry(*game.all<Skeleton>()[2], {420, 600});
         case Blanket: return game.tap(On_The_Blanket);
         case Music: return game.tap(*radios[0]);
         case Lamp: return game.tap(game.sprite("Sleep_Lamp.png"));

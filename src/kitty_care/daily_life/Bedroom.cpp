@@ -45,6 +45,9 @@ void Bedroom::Add_Furniture(int bed_design, int blanket_design, int blanket_fram
     bed_front = &add<Sprite>({.scale = Item_Scale});
     Make_Bed(bed_design);
     add_sprite(kitty_asset("KWV_Table.png"), {.at = {32.43, 469.01}, .scale = Item_Scale});
+}
+
+void Bedroom::Add_Mat() {
     mat = &add_sprite(kitty_asset("KWV_Mat.png"), {.at = {203.09, 193.38}, .scale = Item_Scale});
 }
 

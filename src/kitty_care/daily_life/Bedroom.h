@@ -19,8 +19,9 @@ protected:
     void Add_Room(int curtain_design);
     void Add_Lamp(const char* image, const Props& props);
     void Add_Bed_Back();
-    // What lies over the sleeper, and then the table and the mat.
+    // What lies over the sleeper, and then the table.
     void Add_Furniture(int bed_design, int blanket_design, int blanket_frame);
+    void Add_Mat();
 
     // Shows that bed, with the blanket on it.
     void Make_Bed(int design);

@@ -21,6 +21,7 @@ KittyWakeup_View1::KittyWakeup_View1()
                    First_Design) {
     Add_Furniture(First_Design, First_Design, Pulled_Up);
     blanket->visible = false;
+    Add_Mat();
     Add_Clock_Shadow();
     Add_Clock();
 

@@ -35,6 +35,7 @@ KittyWakeup_View2::KittyWakeup_View2()
     kitty_shadow =
         &sleeping_kitty->add_sprite(kitty_asset("KWV_Sleep_Char_Shadow.png"), {.at = {-46.93, 76.8}, .z = -1});
     Add_Furniture(SEL_Bed, SEL_Blanket, Pulled_Up);
+    Add_Mat();
     Add_Clock_Shadow();
 
     standing_kitty = &add<Skeleton>({.at = places.standing, .scale = 0.3, .rotation = -70, .opacity = 0},
@@ -106,29 +107,31 @@ void KittyWakeup_View2::Reset_Hints() {
     KWV2_Hand->Hide_All();
 }
 
+// Bouncing the clock or the mat clears the pointer, and nothing else tells the child what to tap.
+void KittyWakeup_View2::Bring_Hint_Back() {
+    if (!pointer->visible && !Step_Finished()) after(1, &KittyWakeup_View2::Tool_Indication);
+}
+
 // ---- The five taps ----
 
 void KittyWakeup_View2::Touch_Began() {
-    if (!Ready_For_Touch() || Clock_Tap() || Lamp_Tap() || Mat_Tap()) return;
-    if (Picked(*clock, Alarm)) {
-        Stop_Alarm();
-    } else if (Picked(*curtain, Curtain)) {
-        Open_Curtain();
-    } else if (Picked(*blanket, Blanket)) {
-        Fold_Blanket();
-    } else if (Picked(*sleeping_kitty, Wake)) {
-        Wake_Kitty();
-    } else if (Picked(*standing_kitty, Cheer)) {
-        Cheer_Kitty();
-    } else {
-        return;
-    }
+    if (!Ready_For_Touch()) return;
+    if (Clock_Tap() || Lamp_Tap() || Mat_Tap()) return Bring_Hint_Back();
+    if (Picked(*clock, Alarm)) return Stop_Alarm();
+    if (Picked(*curtain, Curtain)) return Open_Curtain();
+    if (Picked(*blanket, Blanket)) return Fold_Blanket();
+    if (Picked(*sleeping_kitty, Wake)) return Wake_Kitty();
+    if (Picked(*standing_kitty, Cheer)) Cheer_Kitty();
+}
+
+void KittyWakeup_View2::Accept_Tap() {
     Finish_Step();
     BridgeClass::Vibrate(35);
 }
 
 void KittyWakeup_View2::Stop_Alarm() {
     Tap_Sound();
+    Accept_Tap();
     alarm_timer->stop_actions();
     audio().stop(last_ring);
     audio().stop(snoring);
@@ -141,6 +144,7 @@ void KittyWakeup_View2::Stop_Alarm() {
 void KittyWakeup_View2::Open_Curtain() {
     Reset_Hints();
     play_sound(kitty_asset("KWV_Curtain_Open_SFX.mp3"));
+    Accept_Tap();
     Draw_Curtain(true);
     curtain->run(delay(0.2), [] { Appriciation(); });
     after(1, &KittyWakeup_View2::Tool_Entry_Exit);
@@ -148,6 +152,7 @@ void KittyWakeup_View2::Open_Curtain() {
 
 void KittyWakeup_View2::Fold_Blanket() {
     Tap_Sound();
+    Accept_Tap();
     play_sound(kitty_asset("WKV_Blanket_Open_SFX.mp3"));
     Reverse_Frame_Animation(*blanket, 0, 2, Pulled_Up, kitty_asset("KWV_Blanket_%d_", SEL_Blanket), 1, 0.2);
     blanket->run(delay(0.2), [this] {
@@ -159,6 +164,7 @@ void KittyWakeup_View2::Fold_Blanket() {
 
 void KittyWakeup_View2::Wake_Kitty() {
     Tap_Sound();
+    Accept_Tap();
     sleeping_kitty->opacity = kitty_shadow->opacity = 0;
     standing_kitty->opacity = 255;
     standing_kitty->run(sound(kitty_asset("Character_Sad_2_SFX.mp3")),
@@ -168,6 +174,7 @@ void KittyWakeup_View2::Wake_Kitty() {
 
 void KittyWakeup_View2::Cheer_Kitty() {
     Tap_Sound();
+    Accept_Tap();
     Particle_Use(*this, kitty_asset("WKV_Heart_Particle.plist"), 0.2, {271.36, 649.06});
     standing_kitty->play_then_loop("Sleepy_Mood_2", "Happy");
     play_sound(kitty_asset("Character_Happy_%d_SFX.mp3", 1));

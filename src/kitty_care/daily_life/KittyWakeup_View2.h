@@ -21,8 +21,10 @@ private:
     void Tool_Entry_Exit();
     void Tool_Indication() override;
     void Reset_Hints() override;
+    void Bring_Hint_Back();
 
     void Touch_Began() override;
+    void Accept_Tap();
     void Stop_Alarm();
     void Open_Curtain();
     void Fold_Blanket();

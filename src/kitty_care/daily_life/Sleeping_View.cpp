@@ -39,12 +39,6 @@ Action Leave_After(double seconds) {
     return sequence(delay(seconds), sound(kitty_asset("PanelOut.mp3")), Slide_Out());
 }
 
-// The radio hops, squashes, and then bobs `bobs` times.
-Action Radio_Dance(double rest, int bobs) {
-    return sequence(jump_by(0.5, {0, 0}, 20), scale_to(0.2, {rest + 0.1, rest - 0.1}), scale_to(0.2, rest),
-                    repeat(bobs, scale_to(0.8, {rest + 0.05, rest - 0.05}), scale_to(0.8, rest)));
-}
-
 }  // namespace
 
 Sleeping_View::Sleeping_View() : Bedroom({.first_step = Garbage, .panel_z = 5}) {
@@ -65,15 +59,13 @@ Sleeping_View::Sleeping_View() : Bedroom({.first_step = Garbage, .panel_z = 5}) 
 
 void Sleeping_View::Build_Room() {
     Add_Room(SEL_Curtain);
+    Add_Mat();
     Add_Bed_Back();
     sleeping_kitty = &add<Skeleton>({.at = {408, 525}, .scale = 0.66, .opacity = 0, .visible = false},
                                     Sleep_Kitty_skeletonData[Selected_Character]);
     Add_Furniture(SEL_Bed, SEL_Blanket, blanket_frame);
     add_sprite(kitty_asset("Sleep_Pot.png"), {.at = {15, 510}, .scale = 0.6, .anchor = {0.5, 0}});
-    table_radio = &add_sprite(kitty_asset("Sleep_Radio.png"),
-                              {.at = {102, 518}, .scale = 0.6, .anchor = {0.5, 0}, .visible = false});
-    music_notes =
-        &table_radio->add<Particles>({.at = table_radio->size.centre()}, kitty_asset("Sleep_Music_Notes.plist"));
+    table_radio = &add<Table_Radio>({.at = {102, 518}, .scale = 0.6, .anchor = {0.5, 0}, .visible = false});
 }
 
 void Sleeping_View::Build_Kitties() {
@@ -297,9 +289,8 @@ void Sleeping_View::Tool_End() {
             for (Mosquito* mosquito : mosquitoes) mosquito->Show_Ring(false);
             break;
         case Radio:
-            table_radio->stop_actions();
+            table_radio->Stop_Blinking();
             table_radio->visible = false;
-            table_radio->colour = White;
             break;
         case To_Bed: return standing_kitty->run(move_to(0.3, Kitty_Home));
         default: break;
@@ -449,23 +440,19 @@ void Sleeping_View::Swat_Done() {
 void Sleeping_View::Radio_Click() {
     if (!Can_Pick(*radio_thumb)) return;
     Click_Common_Action(*radio_thumb, kitty_asset("Sleep_Radio.png"));
-    table_radio->visible = true;
-    table_radio->run(forever(tint_to(0.25, Grey), tint_to(0.25, White)));
+    table_radio->Blink();
 }
 
 void Sleeping_View::Radio_Move() {
     if (!Rect::around(held_tool->box().centre(), {30, 30}).meets(table_radio->box())) return;
     Let_Go();
     held_tool->visible = false;
-    table_radio->stop_actions();
-    table_radio->colour = White;
-    table_radio->run(Radio_Dance(table_radio->scale.x, 1));
+    table_radio->Land();
     play_sound(kitty_asset("Tool_Enable_SFX.mp3"));
     for (const char* file : {"Common_Tap_Particle_1.plist", "Common_Tap_Particle_2.plist"}) {
         Particle_Create(file, {.at = table_radio->position + Vec2{0, 60}, .scale = 1.5});
     }
-    tool_plate->run(
-        delay(0.5), [] { Appriciation(); }, Leave_After(0), hide());
+    tool_plate->run(delay(0.5), Appriciation, Leave_After(0), hide());
     walking_kitty->run(delay(2), [this] { Walk_In(); });
     Begin_Next_Step(8);
 }
@@ -510,8 +497,7 @@ void Sleeping_View::Blanket_Click() {
 void Sleeping_View::Start_Radio() {
     if (!Touched(*table_radio)) return;
     Tap_Sound();
-    table_radio->run(Radio_Dance(table_radio->scale.x, Endless));
-    music_notes->restart();
+    table_radio->Play();
     tool_sound.Play(kitty_asset("Sleeping_Bg_Music.mp3"));
     Begin_Next_Step(1.1);
 }

@@ -4,6 +4,7 @@
 
 #include "kitty_care/daily_life/Bedroom.h"
 #include "kitty_care/daily_life/Mosquito.h"
+#include "kitty_care/daily_life/Table_Radio.h"
 #include "shell/activity/Held_Tool.h"
 #include "shell/activity/Hints.h"
 #include "shell/activity/Progress_Panel.h"
@@ -70,8 +71,7 @@ private:
     Skeleton* sleeping_kitty = nullptr;
     Skeleton* walking_kitty = nullptr;
     Skeleton* standing_kitty = nullptr;
-    Sprite* table_radio = nullptr;
-    Particles* music_notes = nullptr;
+    Table_Radio* table_radio = nullptr;
     Sprite* night = nullptr;
 
     std::array<Sprite*, Garbage_Count> garbage{};

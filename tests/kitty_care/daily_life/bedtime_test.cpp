@@ -53,7 +53,7 @@ TEST_F(Bedtime, TheMopTakes51RubsAPuddleAndKeepsThemWhenPutDown) {
     start_at(Mop);
     const auto mop = [&](Vec2 puddle, int rubs) {
         game.down(hint());
-        wiggle(puddle + Vec2{0, 270}, rubs);
+        wiggle(puddle + Vec2{0, 180}, rubs);
         game.up();
         game.wait(1.1);
     };
@@ -64,6 +64,14 @@ TEST_F(Bedtime, TheMopTakes51RubsAPuddleAndKeepsThemWhenPutDown) {
     EXPECT_EQ(game.step(), Freshener);
     EXPECT_NEAR(percent(), 99.96, 0.001);
     EXPECT_EQ(game.trace.count("sound", "PanelIn"), 1);
+}
+
+TEST_F(Bedtime, AFingerThatRubsWhereThePointerDoesMopsBothPuddles) {
+    start_at(Mop);
+    game.down(hint());
+    for (int puddle = 0; puddle < 2; ++puddle) wiggle(hint() + Vec2{0, 100}, 51);  // its fingertip
+    game.up();
+    EXPECT_EQ(game.step(), Freshener);
 }
 
 TEST_F(Bedtime, TheFreshenerTakes501MovesAnywhere) {

@@ -141,6 +141,18 @@ TEST_F(Wakeup, TheAlarmRingsUntilItIsTappedAfterTheWakeUpCall) {
     EXPECT_EQ(game.step(), KittyWakeup_View2::Curtain);
 }
 
+TEST_F(Wakeup, ThePointerComesBackAfterTheMatOrTheClockIsBounced) {
+    game.open("KittyWakeup_View2");
+    ASSERT_TRUE(game.play_to_step(KittyWakeup_View2::Cheer));
+    const Pointer_Hint& pointer = *game.all<Pointer_Hint>().front();
+    for (const char* toy : {"KWV_Mat.png", "KWV_Clock.png"}) {
+        game.tap(game.sprite(toy));
+        EXPECT_FALSE(pointer.visible) << toy;
+        game.wait(1.1);
+        EXPECT_TRUE(pointer.visible) << toy;
+    }
+}
+
 TEST(WakeupHints, LeadThroughAllFiveTapsInEveryBed) {
     for (int bed = 1; bed <= Bedroom_Designs; ++bed) {
         Game game;
