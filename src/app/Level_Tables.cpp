@@ -10,6 +10,7 @@
 #include "kitty_care/hygiene_health/KittyBath_View.h"
 #include "kitty_care/hygiene_health/KittyRescue_View.h"
 #include "mother_baby/DaycareView.h"
+#include "mother_baby/Home_Making.h"
 #include "mother_baby/Mom_Dressup_View.h"
 #include "mother_baby/Mom_Eating_View.h"
 
@@ -31,7 +32,7 @@ Level_Tables All_Levels() {
         .mother{
             nullptr,  // 1
             nullptr,  // 2
-            nullptr,  // 3
+            Home_Making::createScene,
             Mom_Dressup_View::createScene,
             Mom_Eating_View::createScene,
             DaycareView::createScene,

@@ -1,0 +1,646 @@
+#include "mother_baby/Home_Making.h"
+
+namespace game {
+namespace {
+
+// Tags.
+constexpr int Done = 1;     // binned, swept, wiped, placed or poured
+constexpr int Scooped = 2;  // the first leaf, once the pan has the pile
+constexpr int Tried = 1;    // a tool that has opened the progress panel
+
+constexpr std::array<Vec2, 3> Stain_Places{{{429.23, 556.08}, {214.09, 523.72}, {418.99, 412.16}}};
+
+// clang-format off
+constexpr std::array<Vec2, Home_Making::Trash_Count> Trash_Places{{
+    {434.35, 573.96}, {424.11, 147.32}, {290.13, 507.54}, {465.07, 335.52},
+    {565.76, 232.48}, {81.92, 493.06},  {591.36, 459.85}, {181.76, 580.77},
+}};
+
+struct Leaf {
+    Vec2 in_yard;
+    Vec2 on_pile;
+};
+constexpr std::array<Leaf, Home_Making::Leaf_Count> Leaves{{
+    {{201.39, 469.21}, {320.15, 437.71}}, {{290.13, 328.71}, {311.47, 458.14}}, {{351.57, 238.44}, {291.84, 443.67}},
+    {{409.60, 430.04}, {296.96, 418.97}}, {{317.44, 564.59}, {318.29, 410.46}}, {{312.32, 434.30}, {345.60, 418.97}},
+    {{407.89, 377.24}, {357.55, 445.37}}, {{448.00, 504.13}, {341.33, 461.55}}, {{104.11, 425.78}, {323.41, 436.00}},
+    {{201.39, 359.36}, {336.21, 451.33}}, {{486.40, 433.45}, {331.09, 436.86}}, {{124.59, 540.75}, {315.73, 428.34}},
+}};
+
+constexpr Vec2 Bowl_Place{311.09, 266.95};
+constexpr Vec2 Flower_Place{100.2, 283.51};
+
+struct Home_Part {
+    Vec2 place;
+    int z;
+};
+constexpr std::array<Home_Part, Home_Making::Part_Count> Home_Parts{{
+    {{125.44, 602.91}, 2}, {{512.85, 602.91}, 2},  // wings
+    {{84.63, 476.03}, 2},  {{553.81, 476.03}, 2},  // bushes
+    {{104.96, 768.97}, 2}, {{535.04, 771.52}, 2},  // the wings' roofs
+    {{320, 832.84}, 1},    {{321.71, 703.4}, 2},   // gable, awning
+    {{482.99, 488.8}, 4},  {{158.57, 487.1}, 4},   // lamps
+    {{315.36, 866.05}, 5}, {{317.44, 616.55}, 1},  // roof, door
+    {{327.68, 719.97}, 6}, {{323.41, 327}, 2},     // sign, rug
+    {{314.03, 434.24}, 3}, {{292.83, 764.05}, 7},  // steps, bunting
+    {{194.56, 874.56}, 7}, {{402.77, 872.86}, 7},  // bird, butterfly
+    {{331.09, 338.92}, 2}, {{557.23, 149.02}, 8},  // cushion, toys
+    {Bowl_Place, 8},       {Flower_Place, 8},
+}};
+// clang-format on
+constexpr int Cushion_Part = 19;
+constexpr int Bowl_Part = 21;
+
+struct Food_Piece {
+    double turn;
+    Vec2 in_bowl;
+};
+constexpr std::array<Food_Piece, 8> Food_Pieces{{
+    {90, {279.89, 288.68}},
+    {-90, {350.72, 290.38}},
+    {60, {308.91, 304.86}},
+    {-60, {372.91, 301.46}},
+    {120, {262.83, 303.16}},
+    {-120, {336.21, 297.2}},
+    {45, {262.83, 303.16}},
+    {-45, {317.44, 312.53}},
+}};
+constexpr Vec2 Bowl_Lift{15, 145};
+
+constexpr Vec2 Rightwards{1000, 0};
+constexpr Vec2 Leftwards{-1000, 0};
+constexpr Vec2 Flung_Away{-1200, 0};
+constexpr Vec2 Bin_Middle{130, 230};
+constexpr int Burst_Z = 15;
+
+constexpr Vec2 Middle_Grip{0.5, 0.5};
+constexpr Vec2 Pan_Grip{0.88, 0.8};
+// Where a tool works, from the lower left corner of its box.
+constexpr Rect Scraping_Edge{0, 0, 50, 100};
+constexpr Rect Wet_Patch{25, 25, 100, 50};
+
+// Beyond the design space by `margin`, and by as much again as the screen is wider.
+Vec2 Off_Left(double margin, double y) {
+    return {-margin - Max_Gap_WIDTH, y};
+}
+
+Vec2 Off_Right(double margin, double y) {
+    return {Design_Size.width + margin + Max_Gap_WIDTH, y};
+}
+
+Action Slide_In(Vec2 way) {
+    return sequence(show(), back_out(move_by(0.75, way)));
+}
+
+Action Slide_Out_To(Vec2 park) {
+    return sequence(back_in(move_to(0.75, park)), hide());
+}
+
+Action Frames(double seconds_a_frame, const char* format, std::initializer_list<int> numbers) {
+    std::vector<std::string> frames;
+    for (const int number : numbers) frames.push_back(numbered(format, number));
+    return animate(seconds_a_frame, frames);
+}
+
+// The first pass is shorter, since it starts in mid-sky.
+void Drift(Sprite& cloud, double first_pass, double later_passes) {
+    const float y = cloud.position.y;
+    const auto pass = [y](double seconds) { return sequence(move_to(seconds, {-100, y}), place({740, y})); };
+    cloud.run(pass(first_pass), forever(pass(later_passes)));
+}
+
+}  // namespace
+
+// ---- The scene ----
+
+Home_Making::Home_Making() : Activity({.direction = Left_Row, .first_step = Opening, .hint_z = 13, .panel_z = 14}) {
+    Build_Yard();
+    Build_Yard_Tools();
+    Build_Home();
+    Build_Care_Things();
+
+    progress = &add<Progress_Panel>({.at = Off_Right(970, 568), .rotation = 90, .z = 13, .visible = false},
+                                    "ProgresBar_1.png", "ProgresBar_2.png", FillFrom::Right);
+    bowl_arrow = &Add_Hidden("Arrow_Indication.png", Park_Position, 15);
+    bowl_arrow->flip_y = true;
+    held_tool = &add<Held_Tool>({.z = 12});
+    dust = &held_tool->add<Particles>({.at = {140, 40}, .scale = {0.7, 1}, .z = -1}, "MOB_DUST_Particle.plist",
+                                      Positioning::Grouped);
+    sprinkle = &held_tool->add<Particles>({.at = {63, 315}, .z = 1}, "WaterJug_Particle.plist", Positioning::Grouped);
+
+    after(0.5, &Home_Making::Enter_Effects);
+    after(1, &Home_Making::Tool_Entry_Exit);
+}
+
+void Home_Making::Build_Yard() {
+    background = &add_sprite("BG_HomeMaking.jpg", {.at = Screen_Centre});
+    clouds = {&add_sprite("HM_Cloud_1.png", {.at = {80, 1050}, .opacity = 0}),
+              &add_sprite("HM_Cloud_2.png", {.at = {320, 975}, .opacity = 0}),
+              &add_sprite("HM_Cloud_3.png", {.at = {560, 900}, .opacity = 0})};
+    add_sprite("HM_Tree.png", {.at = {23.89, 881.38}});
+
+    // In turns, so that they lie over one another as litter does.
+    for (int i = 0; i < Leaf_Count; ++i) {
+        const auto lay = [&](const char* format, Vec2 at) {
+            return &add_sprite(numbered(format, i + 1), {.at = at, .scale = Item_Scale});
+        };
+        if (i < std::ssize(Stain_Places)) stains.push_back(lay("HM_FloorDirt_%d.png", Stain_Places[i]));
+        if (i < Trash_Count) yard_trash.push_back(lay("HM_STrash_%d.png", Trash_Places[i]));
+        leaves.push_back(lay("HM_Leaf_%d.png", Leaves[i].in_yard));
+    }
+}
+
+void Home_Making::Build_Yard_Tools() {
+    bin = &Add_Hidden("HM_TrashBack.png", {-870, 155}, 0);
+    for (int n = 1; n <= Trash_Count; ++n) {
+        bin_trash.push_back(&bin->add_sprite(numbered("HM_Trash_%d.png", n), {.at = {210, 480}, .visible = false}));
+    }
+    bin->add_sprite("HM_TrashFront.png", {.at = bin->size.centre()});
+    mop = &Add_Hidden("HM_Mob_1.png", Off_Left(900, 210), 2);
+    rake = &Add_Hidden("HM_LeafTool.png", Off_Right(900, 210), 2);
+    pan = &Add_Hidden("HM_LeafPan.png", Off_Right(920, 130), 2);
+    pan->anchor = Pan_Grip;
+}
+
+void Home_Making::Build_Home() {
+    left_hand = &Add_Hidden("HM_Hand_Panel.png", Off_Left(800, 120), 12);
+    right_hand = &Add_Hidden("HM_Hand_Panel.png", Off_Right(800, 120), 12);
+    right_hand->flip_x = true;
+    for (int n = 1; const Home_Part& part : Home_Parts) {
+        thumbs.push_back(&Add_Hidden(numbered("HM_Thumb_%d.png", n), Off_Left(700, 160), 12));
+        parts.push_back(&Add_Hidden(numbered("HM_SetPart_%d.png", n), part.place, part.z));
+        thumbs.back()->tag = n++;
+    }
+    bowl = parts[Bowl_Part - 1];
+}
+
+void Home_Making::Build_Care_Things() {
+    while (food.size() < Food_Pieces.size()) {
+        food.push_back(&add_sprite("HM_Foods.png", {.at = {307.2, 437.71}, .scale = 0, .z = 9, .visible = false}));
+    }
+    baby =
+        &add<Skeleton>({.at = {320, 305}, .scale = 0, .z = 3, .visible = false}, "Kitty_baby.json", "Kitty_baby.atlas");
+    baby->loop("idle_Happy");
+    Enter_All_Slot_Maintain();
+
+    thirst = &add_sprite("HM_SetPart_22.png", {.at = Flower_Place, .scale = Item_Scale, .z = -10});
+    bowl_front = &Add_Hidden("HM_Bowl_Up.png", Bowl_Place, 10);
+    jug = &Add_Hidden("HM_FlowerJug.png", Off_Left(825, 125), 12);
+    scoop = &Add_Hidden("HM_FoodTool.png", Off_Left(825, 100), 12);
+    bowl_water = &Add_Hidden("HM_FoodWater_1.png", {311.47, 285.28}, 9);
+    bottle = &Add_Hidden("HM_Food_Water.png", Off_Left(825, 110), 12);
+}
+
+Sprite& Home_Making::Add_Hidden(const std::string& image, Vec2 at, int z) {
+    return add_sprite(image, {.at = at, .scale = Item_Scale, .z = z, .visible = false});
+}
+
+void Home_Making::Enter_All_Slot_Maintain() {
+    for (const char* slot :
+         {"Dirty", "New_Daiper", "oil", "R_DSV_Nail", "L_DSV_Nail", "R_DSV_Cut_Nail", "L_DSV_Cut_Nail"}) {
+        baby->hide_slot(slot);
+    }
+}
+
+void Home_Making::Enter_Effects() {
+    clouds[0]->run(fade_to(1, 200));
+    clouds[1]->run(fade_to(1, 255));
+    clouds[2]->run(fade_to(3, 225));
+    Cloud1_Run();
+    Cloud2_Run();
+    Cloud3_Run();
+}
+
+void Home_Making::Cloud1_Run() {
+    Drift(*clouds[0], 5, 20);
+}
+
+void Home_Making::Cloud2_Run() {
+    Drift(*clouds[1], 10, 22);
+}
+
+void Home_Making::Cloud3_Run() {
+    Drift(*clouds[2], 12.5, 24);
+}
+
+// ---- The step driver ----
+
+// Input is off between the steps, and each step's first hint switches it on.
+void Home_Making::Tool_Entry_Exit() {
+    switch (Next_Step()) {
+        case Trash: input().set_enabled(false); return Bring_In(*bin, Rightwards);
+        case Rake: return Bring_In(*rake, Leftwards);
+        case Fill_Pan: return Commom_Tool_Done(*rake, *pan);
+        case Empty_Pan: return after(0.25, &Home_Making::Tool_Indication);
+        case Mop: return Commom_Tool_Done(*bin, *mop);
+        case Building:
+            Progress_Entry_Exit();
+            Commom_Tool_Done(*mop, Offered_Thumb());
+            return left_hand->run(delay(0.95), Slide_In(Rightwards));
+        case Watering: return Bring_In(*jug, Rightwards);
+        case Meal: Progress_Entry_Exit(); return Commom_Tool_Done(*jug, *scoop);
+        case Drink: return Bring_In(*bottle, Rightwards);
+        case Ending: return after(2, &Home_Making::Tool_Indication);
+        default: return;
+    }
+}
+
+void Home_Making::Bring_In(Sprite& tool, Vec2 way) {
+    tool.run(sound("Tool_Exit.mp3"), Slide_In(way));
+    after(0.8, &Home_Making::Tool_Indication);
+}
+
+void Home_Making::Commom_Tool_Done(Sprite& old, Sprite& next) {
+    const Vec2 out = step == Fill_Pan ? Rightwards : Leftwards;
+    play_sound("Tool_Exit.mp3");
+    held_tool->run(back_in(move_by(0.5, Flung_Away)));
+    old.run(delay(0.2), back_in(move_by(0.75, out)), hide());
+    next.run(delay(0.95), sound("Tool_Exit.mp3"), Slide_In(-out));
+    after(1.8, &Home_Making::Tool_Indication);
+}
+
+void Home_Making::Progress_Entry_Exit() {
+    if (progress->Toggle("")) return progress->run(back_out(move_by(0.5, Leftwards)));
+    progress->run(back_in(move_by(0.5, Rightwards)), hide());
+}
+
+void Home_Making::Step_Done(double next_after) {
+    Finish_Step();
+    input().set_enabled(false);
+    after(next_after, &Home_Making::Tool_Entry_Exit);
+}
+
+// ---- The hints ----
+
+void Home_Making::Tool_Indication() {
+    Reset_Hints();
+    Touch_Enable();
+    switch (step) {
+        case Trash: return Point_Down(First(yard_trash, [](const Node& item) { return item.visible; }), {0, 100});
+        case Rake: return Point_Left(*rake, {80, 50});
+        case Fill_Pan:
+        case Empty_Pan: return Point_Down(pan, {0, 90});
+        case Mop: return Point_Left(*mop, {30, 50});
+        case Building: return Point_Down(&Offered_Thumb(), {0, 100});
+        case Watering: return Point_Down(jug, {50, 160});
+        case Meal: return Point_Down(scoop, {-5, 150});
+        case Drink: return Point_Down(bottle, {-5, 150});
+        case Ending:
+            HM_STN->Hide_All_Btn();
+            Particle(*this, Screen_Centre, 0.2, Falling_Stars, Burst_Z);
+            return HM_STN->Level_Complete_Call();
+        default: return;
+    }
+}
+
+void Home_Making::Tap_Indication() {
+    Reset_Hints();
+    switch (step) {
+        case Trash:
+        case Empty_Pan: return Point_Down(bin, {0, 160});
+        case Rake: return Point_Down(First_Untouched(leaves), {0, 70});
+        case Fill_Pan: return Point_Down(leaves.front(), {10, 100});
+        case Mop: return Point_Down(First_Untouched(stains), {0, 70});
+        case Building:
+            return Offered_Place().run(show(), forever(tint_to(0.2, {20, 20, 20}), tint_to(0.2, {150, 150, 150})));
+        case Watering: return Point_Left(*thirst, {90, 10});
+        case Meal:
+        case Drink: return Point_Down(bowl_front, {0, 250});
+        default: return;
+    }
+}
+
+void Home_Making::Point_Down(const Node* thing, Vec2 offset) {
+    if (thing) HM_Hand->Arrow1Indi(thing->position + offset, 0.2, Item_Scale, 180, Endless, false);
+}
+
+void Home_Making::Point_Left(const Node& thing, Vec2 offset) {
+    HM_Hand->Arrow1Indi(thing.position + offset, 0.2, Item_Scale, -90, Endless, true);
+}
+
+// A pending hint goes too: it would lead a quick child away from the bin, or switch input on between two steps.
+void Home_Making::Reset_Hints() {
+    Cancel_Hints();
+    HM_Hand->Hide_All();
+}
+
+// ---- Touches ----
+
+void Home_Making::Touch_Began() {
+    if (Step_Finished() || !Ready_For_Touch({held_tool, progress, &progress->bar})) return;
+    switch (step) {
+        case Trash: return Pick_Trash();
+        case Rake:
+            if (Pick(*rake, "HM_LeafTool.png", {0.7, 0.7})) held_tool->run(forever(Rock(0.2, -5)));
+            break;
+        case Fill_Pan: Pick(*pan, "HM_LeafPan.png", Pan_Grip); break;
+        case Empty_Pan: Pick(*pan, "HM_LeafPan2.png", Pan_Grip); break;
+        case Mop:
+            if (!Pick(*mop, "HM_Mob_1.png", {0.25, 0.65})) break;
+            Open_Progress_Once(*mop);
+            return Tool_Action();
+        case Building: Pick(Offered_Thumb(), numbered("HM_SetPart_%d.png", offered_part), Middle_Grip); break;
+        case Watering:
+            if (Pick(*jug, "HM_FlowerJug.png", {0.65, 0.85})) Open_Progress_Once(*jug);
+            break;
+        case Meal:
+            if (Pick(*scoop, "HM_FoodTool2.png", Middle_Grip)) bowl_front->visible = true;
+            return Tap_Bowl();
+        case Drink: Pick(*bottle, "HM_Food_Water.png", Middle_Grip); return Tap_Bowl();
+        default: break;
+    }
+}
+
+void Home_Making::Touch_Moved() {
+    if (!tool_held) return;
+    held_tool->position = touch_point + Vec2{0, step == Trash || step == Building ? 30 : 0};
+    switch (step) {
+        case Trash: return Dustbin_Action();
+        case Rake: return LeafTool_Action();
+        case Fill_Pan: return Leaf_Put();
+        case Empty_Pan: return Leaf_Put_Dustbin();
+        case Mop: return Mob_Action();
+        case Watering: return Flower_Jug_Action();
+        case Meal: return FoodTool_Action();
+        case Drink: return FoodWater_Action();
+        default: return;
+    }
+}
+
+void Home_Making::Touch_Ended() {
+    if (!tool_held) return;
+    if (step == Building) return Home_Set_Action();
+    Tool_End();
+    after(0.2, &Home_Making::Tool_Indication);
+}
+
+bool Home_Making::Pick(Sprite& thing, const std::string& picture, Vec2 anchor) {
+    if (!thing.visible || !Touched(thing)) return false;
+    Click_Common_Action(thing, picture, anchor);
+    return true;
+}
+
+void Home_Making::Click_Common_Action(Sprite& thing, const std::string& picture, Vec2 anchor) {
+    play_sound("Tap_Button.mp3");
+    picked = &thing;
+    thing.visible = false;
+    held_tool->Take(picture, touch_point, {.anchor = anchor});
+    Tap_Indication();
+    Begin_Drag();
+}
+
+void Home_Making::Open_Progress_Once(Sprite& tool) {
+    if (std::exchange(tool.tag, Tried) != Tried) Progress_Entry_Exit();
+}
+
+void Home_Making::Tool_End() {
+    play_sound("Tool_Exit.mp3");
+    held_tool->Stop_Particles();
+    held_tool->Send_Home(*picked, 0.2);
+    Reset_Began();
+}
+
+void Home_Making::Reset_Began() {
+    Reset_Hints();
+    End_Drag();
+}
+
+Rect Home_Making::Working_End(const Rect& from_corner) const {
+    const Rect tool = held_tool->box();
+    return {tool.x + from_corner.x, tool.y + from_corner.y, from_corner.width, from_corner.height};
+}
+
+// ---- Tidying the yard ----
+
+void Home_Making::Pick_Trash() {
+    for (int n = 1; n <= Trash_Count; ++n) {
+        if (!Pick(*yard_trash[n - 1], numbered("HM_Trash_%d.png", n), {0.5, 0})) continue;
+        picked_trash = n;
+        return;
+    }
+}
+
+void Home_Making::Dustbin_Action() {
+    if (!held_tool->box().meets({20, 200, 230, 150})) return;
+    Sprite& binned = *bin_trash.at(picked_trash - 1);
+    binned.tag = Done;
+    held_tool->run(move_to(0.3, {135, 282}), hide());
+    binned.run(delay(0.3), show(), sound("Trash_Object.mp3"), move_to(0.3, {195, 315}));
+    Reset_Began();
+    if (++trash_count < Trash_Count) return after(0.8, &Home_Making::Tool_Indication);
+    Appriciation();
+    Particle(*this, Bin_Middle, 0.1, Plain_Burst, Burst_Z);
+    Step_Done(1);
+}
+
+// One leaf a move.
+void Home_Making::LeafTool_Action() {
+    const Rect tines = Working_End(Scraping_Edge);
+    for (int i = 0; i < Leaf_Count; ++i) {
+        Sprite& leaf = *leaves[i];
+        if (leaf.tag != NoTag || !leaf.box().meets(tines)) continue;
+        HM_Hand->HideArrow1();
+        leaf.tag = Done;
+        leaf.run(together(rotate_by(0.5, 360), move_to(0.5, Leaves[i].on_pile)));
+        tool_sound.Rub(*background, "Mask.mp3", 0.25);
+        return Leaf_Collected();
+    }
+}
+
+void Home_Making::Leaf_Collected() {
+    if (First_Untouched(leaves)) return;
+    Tool_End();
+    Step_Done(0.25);
+}
+
+// The first leaf stands for the pile.
+void Home_Making::Leaf_Put() {
+    if (!leaves.front()->box().meets(Working_End(Scraping_Edge))) return;
+    leaves.front()->tag = Scooped;
+    for (Sprite* leaf : leaves) leaf->visible = false;
+    pan->set_image("HM_LeafPan2.png");
+    pan->position = {429, 483};
+    Tool_End();
+    Step_Done(0.25);
+}
+
+void Home_Making::Leaf_Put_Dustbin() {
+    if (!held_tool->box().meets({20, 230, 200, 70})) return;
+    Reset_Began();
+    const auto praise = [this] {
+        Appriciation();
+        Particle(*this, Bin_Middle, 0.1, Plain_Burst, Burst_Z);
+    };
+    held_tool->position = {227, 369};
+    held_tool->run(rotate_to(0.2, -20), sound("Tool_Exit.mp3"), change_image("HM_LeafPan.png"), rotate_to(0.2, 0),
+                   praise, back_in(move_by(1, Flung_Away)));
+    Step_Done(1.5);
+}
+
+void Home_Making::Tool_Action() {
+    held_tool->run(forever(Frames(0.2, "HM_Mob_%d.png", {1, 2})));
+    held_tool->run(forever(Rock(0.2, -5)));
+}
+
+void Home_Making::Mob_Action() {
+    if (progress->Filling()) return;
+    const Rect head = Working_End(Wet_Patch);
+    if (Sprite* stain = First(stains, [&](const Node& one) { return one.tag == NoTag && one.box().meets(head); })) {
+        dust->restart_unless_active();
+        HM_Hand->HideArrow1();
+        stain->opacity -= 5;
+        progress->Fill(100.0 / 153, 0.01);  // 51 rubs a stain
+        if (stain->opacity == 0) {
+            Particle(*this, stain->position, 0.1, Plain_Burst, Burst_Z);
+            stain->tag = Done;
+            Tap_Indication();
+        }
+        tool_sound.Rub(*background, "Mask.mp3", 0.25);
+    }
+    if (!progress->Full()) return;
+    Appriciation();
+    Tool_End();
+    Step_Done(0.21);
+}
+
+// ---- Building the home ----
+
+void Home_Making::Home_Set_Action() {
+    Sprite& part = Offered_Place();
+    const auto middle = [](const Node& node) { return Rect::around(node.box().centre(), {40, 40}); };
+    part.stop_actions();
+    part.colour = White;
+    part.visible = middle(*held_tool).meets(middle(part));
+    if (!part.visible) {
+        Tool_End();
+        return after(0.2, &Home_Making::Tool_Indication);
+    }
+
+    Reset_Began();
+    input().set_enabled(false);
+    BridgeClass::Vibrate(25);
+    part.tag = Done;
+    Offered_Thumb().opacity = 0;
+    held_tool->visible = false;
+    if (offered_part % 5 == 0) Appriciation();
+    left_hand->run(Slide_Out_To(Off_Left(800, 120)));
+    right_hand->run(Slide_Out_To(Off_Right(800, 120)));
+
+    if (offered_part == Part_Count) {
+        play_sound("PanelIn.mp3");
+        run(delay(0.75), [this] {
+            Appriciation();
+            Particle(*this, {320, 520}, 0, Plain_Burst, Burst_Z);
+        });
+        Step_Done(1.5);
+    } else if (offered_part == Cushion_Part) {
+        baby->run(delay(0.75), show(), scale_to(0.5, 0.4));
+        Offer_Part(true, 1.75);
+    } else {
+        Offer_Part(random_int(1, 2) == 1, 0.75);
+    }
+}
+
+// The next one, on a hand that has left the screen by then.
+void Home_Making::Offer_Part(bool from_left, double wait) {
+    ++offered_part;
+    const Vec2 way = from_left ? Rightwards : Leftwards;
+    (from_left ? left_hand : right_hand)->run(delay(wait), Slide_In(way));
+    Offered_Thumb().position = from_left ? Off_Left(700, 160) : Off_Right(700, 160);
+    Offered_Thumb().run(delay(wait), Slide_In(way), [this] { Tool_Indication(); });
+}
+
+// ---- The flowers and the baby ----
+
+void Home_Making::Flower_Jug_Action() {
+    if (progress->Filling()) return;
+    if (thirst->tag == NoTag && thirst->box().meets(Working_End(Wet_Patch))) {
+        sprinkle->restart_unless_active();
+        HM_Hand->HideArrow1();
+        thirst->opacity -= 3;
+        progress->Fill(100.0 / 85, 0.01);
+        if (thirst->opacity == 0) {
+            Appriciation();
+            Particle(*this, thirst->position, 0.1, Plain_Burst, Burst_Z);
+            thirst->tag = Done;
+        }
+        tool_sound.Rub(*background, "add_powder.mp3", 2);
+    }
+    if (!progress->Full()) return;
+    Tool_End();
+    Step_Done(0.21);
+}
+
+// True when the tool has just arrived above the bowl. It then pours by itself, with input off.
+bool Home_Making::Start_Pouring(Sprite& tool, Vec2 from) {
+    if (tool.tag == Done || !held_tool->box().meets({260, 420, 50, 50})) return false;
+    input().set_enabled(false);
+    HM_Hand->HideArrow1();
+    tool.tag = Done;
+    held_tool->position = from;
+    return true;
+}
+
+void Home_Making::FoodTool_Action() {
+    if (!Start_Pouring(*scoop, {240.64, 497.32})) return;
+    run(delay(0.2), repeat(5, delay(0.3), sound("DropItem.mp3")));
+    for (int i = 0; const Food_Piece& piece : Food_Pieces) {
+        food[i]->run(delay(0.2 * i), show(),
+                     together(scale_to(0.1, Item_Scale), rotate_to(0.5, piece.turn), move_to(0.5, piece.in_bowl)));
+        ++i;
+    }
+    held_tool->run(rotate_to(0, 100), delay(1.9), rotate_to(0.1, 0), back_in(move_by(1, Flung_Away)),
+                   [this] { Reset_Began(); });
+    after(3.5, &Home_Making::HandMoveCall);
+}
+
+void Home_Making::FoodWater_Action() {
+    if (!Start_Pouring(*bottle, {441.17, 466.66})) return;
+    run(delay(0.25), sound("add_water.mp3"));
+    bowl_water->run(delay(0.3), show(), Frames(0.17, "HM_FoodWater_%d.png", {1, 2, 3, 4, 5, 6}));
+    held_tool->run(Frames(0.1, "HM_Food_Water_%d.png", {1, 2, 3}), Frames(0.2, "HM_Food_Water_%d.png", {4, 5, 6, 7, 1}),
+                   delay(0.2), back_in(move_by(1, Flung_Away)), [this] { Reset_Began(); });
+    after(3, &Home_Making::HandMoveCall);
+}
+
+void Home_Making::HandMoveCall() {
+    Touch_Enable();
+    bowl_arrow->visible = true;
+    bowl_arrow->position = {320, 390};
+    bowl_arrow->run(forever(move_to(0.25, {320, 380}), move_to(0.25, {320, 390})));
+}
+
+// The arrow shows exactly while a full bowl waits.
+void Home_Making::Tap_Bowl() {
+    if (!bowl_arrow->visible || !Touched(*bowl_front)) return;
+    input().set_enabled(false);
+    bowl_arrow->stop_actions();
+    bowl_arrow->visible = false;
+    FoodMove();
+}
+
+void Home_Making::FoodMove() {
+    const Action lift = move_by(0.5, Bowl_Lift);
+    for (Sprite* half : {bowl, bowl_front}) half->run(lift);
+    if (step == Drink) {
+        bowl_water->run(lift);
+    } else {
+        for (Sprite* piece : food) piece->run(lift);
+    }
+    after(0.5, &Home_Making::Food_Eating);
+}
+
+void Home_Making::Food_Eating() {
+    play_sound("WaterClean.mp3");
+    baby->play("idle_eating");
+    run(delay(1.5), [this] { baby->play_then_loop("idle_eating", "idle_Happy"); });
+    if (step == Drink) {
+        bowl_water->run(Frames(0.5, "HM_FoodWater_%d.png", {6, 5, 4, 3, 2, 1}), hide());
+    } else {
+        for (int i = 0; i < std::ssize(food); ++i) food.rbegin()[i]->run(delay(0.4 * i), hide());  // from the top
+    }
+    for (Sprite* half : {bowl, bowl_front}) half->run(delay(3.5), move_to(0.5, Bowl_Place));
+    Step_Done(3.5);
+}
+
+}  // namespace game
