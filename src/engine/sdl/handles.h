@@ -17,6 +17,7 @@ template <class T, auto Free>
 using Handle = std::unique_ptr<T, Deleter<Free>>;
 
 using Surface = Handle<SDL_Surface, SDL_FreeSurface>;
+using Texture = Handle<SDL_Texture, SDL_DestroyTexture>;
 
 // The bytes must outlive the stream.
 inline SDL_RWops* stream_of(const std::string& bytes) {

@@ -8,7 +8,7 @@
 namespace bake {
 namespace {
 
-constexpr int Page_Side = 1024;
+constexpr int Page_Side = 512;  // small, so that a piece on show brings few others into memory
 constexpr int Gap = 2;
 
 class Page {
