@@ -136,7 +136,7 @@ private:
     }
 
     sdl::BundledFiles files_{baked_assets()};
-    sdl::Display display_{{.size = Small_Phone, .offscreen = true}, files_};
+    sdl::Display display_{{.size = Small_Phone, .offscreen = !std::getenv("DISPLAY")}, files_};
     sdl::Mixer mixer_{files_};
     double empty_window_ = 0;
     long frames_ = 0;

@@ -52,10 +52,15 @@ void Painter::fit(Vertices quad, const Rect& part, const Rect& clip) {
     Transform to_pixels{(quad[1].position - corner.position) * (1 / span.x),
                         (quad[3].position - corner.position) * (1 / span.y), corner.position};
     to_pixels.origin -= to_pixels.turn(corner.uv);
-    const Rect shown = Rect::around(corner.uv + span * 0.5, {std::abs(span.x), std::abs(span.y)}).cut_to(part);
+    Rect shown = Rect::around(corner.uv + span * 0.5, {std::abs(span.x), std::abs(span.y)}).cut_to(part);
 
     const bool upright =
         to_pixels.x_axis.y == 0 && to_pixels.y_axis.x == 0 && to_pixels.x_axis.x > 0 && to_pixels.y_axis.y > 0;
+    if (software_ && upright) {  // it would stretch all of a huge picture before clipping it
+        const Vec2 from = to_pixels.undo({clip.x, clip.y});
+        const Vec2 to = to_pixels.undo({clip.right(), clip.top()});
+        shown = shown.cut_to({from, Size{to.x - from.x, to.y - from.y}});
+    }
     const auto pieces_along = [&](Vec2 side) {
         return software_ && !upright ? 1 + static_cast<int>(distance(to_pixels.turn(side), {}) / LongestSoftwareSide)
                                      : 1;
