@@ -11,8 +11,10 @@
 #include "kitty_care/hygiene_health/KittyRescue_View.h"
 #include "mother_baby/DaycareView.h"
 #include "mother_baby/Home_Making.h"
+#include "mother_baby/Mom_Doctor_View.h"
 #include "mother_baby/Mom_Dressup_View.h"
 #include "mother_baby/Mom_Eating_View.h"
+#include "mother_baby/Teeth_Cleaning_View.h"
 
 namespace game {
 
@@ -30,8 +32,8 @@ Level_Tables All_Levels() {
             Sleeping_View::createScene,
         },
         .mother{
-            nullptr,  // 1
-            nullptr,  // 2
+            Teeth_Cleaning_View::createScene,
+            Mom_Doctor_View::createScene,
             Home_Making::createScene,
             Mom_Dressup_View::createScene,
             Mom_Eating_View::createScene,

@@ -1,0 +1,132 @@
+#include <gmock/gmock.h>
+
+#include "mother_baby/Teeth_Cleaning_View.h"
+#include "support/game.h"
+
+namespace harness {
+namespace {
+
+using enum Teeth_Cleaning_View::Step;
+using testing::DoubleNear;
+using testing::ElementsAre;
+
+class TeethCleaning : public testing::Test {
+protected:
+    void start_at(Teeth_Cleaning_View::Step step) {
+        game.open("Teeth_Cleaning_View");
+        ASSERT_TRUE(game.play_to_step(step));
+        game.lift_all();
+        game.trace.clear();
+    }
+    const Sprite& held_tool() const { return *game.all<Held_Tool>().front(); }
+    const Progress_Panel& progress() const { return *game.all<Progress_Panel>().front(); }
+    const Sprite& insect(int n) const { return game.sprite(numbered("TCV_Insect_%d.png", n)); }
+
+    Game game;
+};
+
+TEST_F(TeethCleaning, EndsWithNothingLeftOnTheTeethAndTheInterstitialComesAfterTheInsects) {
+    game.make_interstitials_due();
+    game.open("Teeth_Cleaning_View");
+    ASSERT_TRUE(game.play());
+    for (const Sprite* layer : game.all<Sprite>()) {
+        if (layer->parent() != &game.sprite("TCV_Open_Mouth.png") || layer->opacity == 0) continue;
+        EXPECT_THAT(layer->image_path(), testing::AnyOf("TCV_White_Teeth.png", "TCV_Clean_Teeth.png"));
+    }
+    const double last_insect = game.trace.times("sound", "kill_fly3").back();
+    EXPECT_THAT(game.trace.times("host", "interstitialAd"), ElementsAre(DoubleNear(last_insect + 1.5, 0.04)));
+    EXPECT_EQ(game.trace.count("sound", "PanelOut"), 7);
+    EXPECT_TRUE(audio().loops().empty());
+}
+
+TEST_F(TeethCleaning, ADroppedSprayFallsSilentAndKeepsItsProgress) {
+    start_at(Spray);
+    game.wait(1);
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        ASSERT_TRUE(game.pick(game.sprite("TCV_Spray.png")));
+        game.rub({300, 280}, {310, 280}, 0.5);
+        game.up();
+        game.wait(0.3);
+        EXPECT_TRUE(audio().loops().empty());
+        EXPECT_NEAR(progress().Percent(), 15 * attempt, 0.01);  // every second move finds the bar still filling
+    }
+    EXPECT_EQ(game.trace.count("sound", "Panel"), 1);
+}
+
+TEST_F(TeethCleaning, AFinishedToolCannotBePickedAgain) {
+    start_at(Spray);
+    ASSERT_TRUE(game.play_until([&] { return progress().Full() && !game.holding(); }));
+    game.lift_all();
+    const Sprite& spray = game.sprite("TCV_Spray.png");
+    ASSERT_TRUE(game.wait_until([&] { return spray.visible; }));
+    ASSERT_EQ(game.step(), Spray);
+    EXPECT_FALSE(game.pick(spray));
+}
+
+TEST_F(TeethCleaning, TheBrushWaitsForThePaste) {
+    start_at(Brush);
+    game.wait(2);
+    game.tap(game.sprite("TCV_Tube.png"));
+    game.wait(1);
+    game.down({400, 120});
+    EXPECT_FALSE(game.holding());
+    game.up();
+
+    game.tap({260, 320});
+    game.wait(1.8);
+    game.down({400, 120});
+    EXPECT_TRUE(game.holding());
+    EXPECT_FALSE(game.sprite("TCV_Tube_Frame_1.png").visible);
+}
+
+TEST_F(TeethCleaning, AnInsectCountsOnceAndOnlyWhileItCanBeSeen) {
+    start_at(Insects);
+    game.wait(0.5);
+    game.tap(insect(1));
+    EXPECT_EQ(game.trace.count("sound", "kill_fly3"), 0);
+
+    game.wait(0.8);
+    for (int i = 0; i < 6; ++i) game.tap(insect(1));
+    game.wait(2);
+    EXPECT_EQ(game.trace.count("sound", "kill_fly3"), 1);
+    EXPECT_EQ(game.step(), Insects);
+}
+
+TEST_F(TeethCleaning, TheLaidTongueCleanerSlidesUpAndDownAndRubsOnlyUnderTheFinger) {
+    start_at(Tongue);
+    game.wait(2);
+    ASSERT_TRUE(game.pick(game.sprite("TCV_Tounge_Cleaner.png")));
+    game.move({326, 200});
+    game.up();
+    game.wait(0.4);
+    game.drag({100, 300}, {100, 700});
+    EXPECT_EQ(held_tool().position, Vec2(325.97, 320));
+    EXPECT_EQ(progress().Percent(), 0);
+    game.drag({326, 300}, {326, 100});
+    EXPECT_EQ(held_tool().position, Vec2(325.97, 170));
+    EXPECT_GT(progress().Percent(), 0);
+}
+
+TEST_F(TeethCleaning, ASyringePickedBeforeItsHintKeepsItsDropZone) {
+    start_at(Injection);
+    game.wait(1.6);
+    const Sprite& syringe = game.sprite("TCV_Injection.png");
+    ASSERT_TRUE(game.pick(syringe));
+    game.wait(1);
+    game.slide({320, 100});
+    EXPECT_TRUE(game.holding());
+    game.slide({340, 340});
+    EXPECT_FALSE(game.holding());
+}
+
+TEST_F(TeethCleaning, TheTowelWorksAnywhere) {
+    start_at(Towel);
+    game.wait(2);
+    ASSERT_TRUE(game.pick(game.sprite("TCV_Towel.png")));
+    game.rub({5, 5}, {15, 5}, 2);
+    EXPECT_EQ(game.sprite("TCV_Water_Splash.png").opacity, 0);
+    EXPECT_EQ(game.step(), Ending);
+}
+
+}  // namespace
+}  // namespace harness
