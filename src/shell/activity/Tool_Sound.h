@@ -17,6 +17,8 @@ public:
     // Each takes the place of the sound before it, so that no loop is ever left without an owner.
     void Play(const std::string& file) { audio().stop(std::exchange(id, audio().play(file))); }
     void Loop(const std::string& file) { audio().stop(std::exchange(id, audio().loop(file))); }
+    // Lets the sound before it ring out, so it must not follow a loop.
+    void Overlap(const std::string& file) { id = audio().play(file); }
     // A rub's sound, throttled to about its own length.
     void Rub(Node& guard, const std::string& file, double seconds) {
         if (Throttle(guard, seconds)) Play(file);
