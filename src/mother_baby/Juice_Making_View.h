@@ -74,6 +74,7 @@ private:
     void Stop_Blender();
     void Level_Complete() { Serve(10); }
 
+    [[maybe_unused]] Setting_Panel* V2 = panel;
     Sprite *board = nullptr, *apple = nullptr, *cutting_line = nullptr, *banana_plate = nullptr, *banana = nullptr;
     Sprite *knife = nullptr, *apple_knife = nullptr, *banana_knife = nullptr;
     Sprite *bowl_back = nullptr, *mix = nullptr, *bowl_front = nullptr;

@@ -38,6 +38,7 @@ private:
     void View_Done() { Serve(1); }
 
     Hand_Indication* TMV_Hand = hint_layer;
+    [[maybe_unused]] Setting_Panel* TMV_STN = panel;
     Sprite *toaster = nullptr, *lever = nullptr, *plate = nullptr, *cheese_box = nullptr, *cheese_spoon = nullptr;
     Pair toasts{}, slices{}, butter{};
     std::array<Sprite*, 3> lights{};
