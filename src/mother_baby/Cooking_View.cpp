@@ -17,7 +17,9 @@ bool Cooking_View::Spread(Sprite& layer, int opacity_a_stroke) {
 
 void Cooking_View::Serve(int stars_z) {
     Particle(*this, Screen_Centre, 0.2, Falling_Stars, stars_z);
-    run(delay(1.3), [] { director().pop(); });
+    run(delay(1.3), [this] {
+        if (!panel->Leaving()) director().pop();  // or the choice to leave would go with this screen
+    });
 }
 
 }  // namespace game

@@ -109,7 +109,7 @@ void Mom_Eating_View::Order() {
 }
 
 void Mom_Eating_View::Cook() {
-    if (!director().accepts_change()) return;
+    if (MEV_Setting->Leaving()) return;
     Thinking_Popup_Open_Close();
     director().push(Kitchens[Wish() - Toast], fade_up(Interstitial_Or(1)));
 }

@@ -212,6 +212,7 @@ void Setting_Panel::Touch_Corner_Buttons(const Touch& touch) {
 
 void Setting_Panel::Touch_Setting_Popup(const Touch& touch) {
     if (Hits(touch, *home)) {
+        leaving = true;
         Close_Setting_Popup();
         Click();
         home->run(Press(0.15, 1), delay(0.5), [] { director().replace(MainScreen::createScene, fade(1)); });
@@ -328,6 +329,7 @@ void Setting_Panel::YesClick(Node& item) {
     if (!Takes_Exit_Choice()) return;
     key_guard->run(delay(2));
     item.run(Press(0.1, 1));
+    leaving = true;
     PopupOpen = false;
     BridgeClass::Hide_Box_Ad();
     Click();

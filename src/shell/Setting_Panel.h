@@ -24,6 +24,8 @@ public:
     enum class Showing { Nothing, Settings, Exit, Level_Complete };
     // A popup counts until it starts to close.
     Showing Open_Popup() const { return showing; }
+    // Home or YES has been chosen; the screen is replaced a moment later.
+    bool Leaving() const { return leaving; }
 
 protected:
     void covered() override;
@@ -68,6 +70,7 @@ private:
 
     std::string analytics_name;
     Showing showing = Showing::Nothing;
+    bool leaving = false;
     Vec2 back_offset;
 
     Layer* inner = nullptr;

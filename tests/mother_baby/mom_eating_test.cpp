@@ -110,17 +110,34 @@ void finish_cooking(Game& game) {
 }
 
 TEST(MomEating, LeavingAKitchenThatIsAboutToPopDropsTheMeal) {
-    Game game;
-    finish_cooking(game);
-    game.back();
-    game.wait(0.55);
-    game.tap(game.sprite("BT_YES.png"));
-    game.wait(3);
-    EXPECT_EQ(game.screen_name(), "LevelScreen_2");
+    for (const auto& [corner_button, choice, menu] : {std::array{"BT_Previous.png", "BT_YES.png", "LevelScreen_2"},
+                                                      {"BT_SETTING_BTN.png", "BT_HOME.png", "MainScreen"}}) {
+        Game game;
+        finish_cooking(game);
+        game.tap(game.sprite(corner_button));
+        game.wait(0.85);
+        ASSERT_FALSE(at_table(game));
+        game.tap(game.sprite(choice));
+        game.wait(3);
+        EXPECT_EQ(game.screen_name(), menu);
+        EXPECT_FALSE(PopupOpen);
 
-    director().pop();
-    game.frame();
-    EXPECT_EQ(game.trace.count("quit"), 1) << "the meal was still underneath";
+        director().pop();
+        game.frame();
+        EXPECT_EQ(game.trace.count("quit"), 1) << "the meal was still underneath after " << choice;
+    }
+}
+
+TEST(MomEating, AWishTappedAfterHomeOpensNoKitchen) {
+    Game game;
+    game.open("Mom_Eating_View");
+    game.wait(1.6);
+    game.tap(game.sprite("BT_SETTING_BTN.png"));
+    game.wait(0.85);
+    game.tap(game.sprite("BT_HOME.png"));
+    game.tap(game.sprite("MEV_Popup.png"));
+    game.wait(3);
+    EXPECT_THAT(game.trace.texts("scene"), ElementsAre("Mom_Eating_View", "MainScreen"));
 }
 
 TEST(MomEating, AKitchensOpenPopupGoesWithTheKitchen) {
