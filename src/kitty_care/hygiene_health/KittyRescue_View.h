@@ -5,7 +5,9 @@
 #include <memory>
 
 #include "kitty_care/hygiene_health/Grooming.h"
+#include "kitty_care/hygiene_health/Rescue_Coat.h"
 #include "kitty_care/hygiene_health/Rescue_Popups.h"
+#include "kitty_care/hygiene_health/Rescue_Props.h"
 
 namespace game {
 
@@ -39,29 +41,26 @@ public:
         Scissors,
         Ending
     };
+    struct Plan;  // a row of the step table, in Rescue_Steps.cpp
 
     static ScenePtr createScene() { return scene_of<KittyRescue_View>(); }
     KittyRescue_View();
 
 private:
     static constexpr std::size_t Step_Count = Ending + 1;
-    struct Plan;
     static const std::array<Plan, Step_Count> Plans;
 
     static void Hide_Slot(Skeleton& stray);
-    void Build_Props();
     void Create_NailPopup();
     void Create_NailHandPopup();
     void Create_EarPopup();
     void Create_ClockPopup();
     void Build_Side_Plate();
-    void Build_Dustbin();
     void Build_Tools();
     void Preload_Mp3();
 
     void Enter_Effect();
     void Tool_Entry_Exit() override;
-    void Bring_Tool(double wait);
     void Tool_Indication() override;
     void Tap_Indication() override;
     const Sprite* Next_Target() const;
@@ -84,21 +83,20 @@ private:
     void Cheer_Star();
     void Shine(Vec2 at, double wait = 0);
     void Spot_Cleaned(Vec2 at);
-    float Fade_Slot(const std::string& slot, double by);
+    void Fade_Slot(const std::string& slot, double by);
 
     void Call_For_Help();
     void Tap_Bucket();
-    void Bring_Dustbin();
+    void Bring_Dustbin() { litter->Bring_Dustbin(); }
     void Pick_Rubbish();
     void Garbage_Action();
-    void Take_Dustbin_Away();
+    void Take_Dustbin_Away() { litter->Take_Dustbin_Away(); }
     void Scatter_Flowers();
     void RoomFreshner_Action();
 
     void DirtClean_Action();
     void Cream_Action();
     void Cream_Applied(Vec2 at);
-    void Start_Wiping();
     void Towel_Action();
     void Lift_BandAid();
     void BandAid_Action();
@@ -136,11 +134,13 @@ private:
     Setting_Panel* KRV_STN = panel;
     Node* voice_guard = nullptr;
     Skeleton* kitty = nullptr;
-    Sprite *bucket = nullptr, *dustbin = nullptr, *side_plate = nullptr;
-    std::vector<Sprite*> rubbish, binned_rubbish, dirt_markers, wound_markers, cream_blobs, band_aids, caught_bugs;
+    Sprite* bucket = nullptr;
+    Rescue_Side_Plate* side_plate = nullptr;
     std::array<Sprite*, Step_Count> thumbs{};  // by step; null for one without a tool
     Label* thermometer_label = nullptr;
 
+    std::unique_ptr<Rescue_Litter> litter;
+    std::unique_ptr<Rescue_Coat> coat;
     std::unique_ptr<Rescue_Nail_Popup> leg_popup, hand_popup;
     std::unique_ptr<Rescue_Ear_Popup> ear_popup;
     std::unique_ptr<Rescue_Clock_Popup> clock_popup;
@@ -152,7 +152,6 @@ private:
     bool scent_praised = false;
     bool hand_pass = false;
     bool carrying_bug = false;
-    std::size_t bugs_on_plate = 0;
     int thermometer_reading = 96;
 };
 

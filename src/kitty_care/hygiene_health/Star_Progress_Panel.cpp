@@ -7,6 +7,7 @@ namespace {
 
 constexpr Vec2 Star_Start{50.65, 70.83};
 constexpr float Star_Way_Per_Percent = 3.06F;
+constexpr float Star_End = Star_Start.x + 100 * Star_Way_Per_Percent;
 
 }  // namespace
 
@@ -28,7 +29,7 @@ void Star_Progress_Panel::Progress_Entry_Exit() {
 
 void Star_Progress_Panel::Advance(double percent, double star_way, double seconds) {
     Fill(percent, seconds);
-    star.run(move_by(seconds, {star_way, 0}));
+    star.run(move_by(seconds, {std::min<double>(star_way, Star_End - star.position.x), 0}));
 }
 
 void Star_Progress_Panel::Nudge_Star(float way) {

@@ -10,7 +10,7 @@ public:
     Star_Progress_Panel();
 
     void Progress_Entry_Exit();
-    // The bar and the star go on together.
+    // The bar and the star go on together; the star stops at the end of the bar.
     void Advance(double percent, double star_way, double seconds);
     // Moves the star at once, but never ahead of the fill.
     void Nudge_Star(float way);

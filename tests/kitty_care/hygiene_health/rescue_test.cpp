@@ -116,6 +116,12 @@ TEST_F(Rescue, TheLastStrokeFinishesARubAndFillsTheBar) {
     }
 }
 
+TEST_F(Rescue, TheStarStopsAtTheEndOfTheBarWhenThePawIsFiled) {
+    start_at(Hand);
+    ASSERT_TRUE(game.play_to_step(Skin_Cutter));
+    EXPECT_NEAR(game.sprite("KBV_Progressbar_Star1.png").position.x, 356, 1);
+}
+
 TEST_F(Rescue, TheHintComesBackAfterEachOfTheFirstTwoCreams) {
     start_at(Cream);
     for (const Vec2 cut : {Vec2{278, 265}, {419, 682}}) {
@@ -168,7 +174,8 @@ TEST_F(Rescue, TheThermometerWorksOnlyTipFirstAndCountsUpTo104) {
     game.wait(1);
     EXPECT_EQ(game.trace.count("sound", "PanelIn"), 0);
 
-    drop("KRV_Thermometer_Thumb.png", {490, 645});
+    const float on_its_ghost = 319.15F + 0.4F * ghost().box().width;  // it is held near its far end
+    drop("KRV_Thermometer_Thumb.png", {on_its_ghost, 655});
     const Label& label = *First(game.all<Label>(), [](const Label& one) { return one.text() == "96"; });
     game.wait(1.1);
     EXPECT_EQ(label.text(), "97");
