@@ -118,7 +118,7 @@ TEST_F(Sandwich, TheLastSliceCompletesThePileAndEndsTheScreen) {
     game.wait(0.3);
     EXPECT_TRUE(slice.visible);
 
-    game.drag(game.centre_of(slice), plate.position);
+    game.drag({530, 414}, plate.position);  // from the hint's fingertip
     ASSERT_EQ(plate.children().size(), 10U);
     for (const auto& piece : plate.children()) EXPECT_TRUE(piece->visible && piece->opacity == 255);
     EXPECT_THAT(seconds_to_the_pop(), DoubleNear(2.3, 0.04));
