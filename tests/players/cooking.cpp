@@ -11,7 +11,9 @@ constexpr int Meal_Level = 5;
 
 // Also finishes a drag whose end the game never heard: the thing then follows the new finger.
 void carry(Game& game, const Sprite& thing, Vec2 to) {
-    game.drag(game.centre_of(thing), to);
+    game.down(game.centre_of(thing));
+    game.slide(to, 15);
+    game.up();
 }
 
 void carry_first_shown(Game& game, std::initializer_list<const char*> images, Vec2 to) {
@@ -22,9 +24,9 @@ void carry_first_shown(Game& game, std::initializer_list<const char*> images, Ve
     }
 }
 
-void spread(Game& game, const Sprite& tool, Vec2 from, Vec2 to) {
+void spread(Game& game, const Node& tool, Vec2 from, Vec2 to) {
     if (!game.pick(tool)) return;
-    game.slide(from);
+    game.slide(from, 8);
     game.rub(from, to, 1.5);
     game.up();
 }
@@ -43,21 +45,13 @@ void make_toast(Game& game) {
 
 void make_sandwich(Game& game) {
     const Node& offered = *game.sprite("MSV_Small_Plate.png").children().front();
-    if (!game.pick(offered)) return;
-    if (game.step() == Sandwich_View::Cheese_Spread) {
-        game.slide({101, 415});
-        game.rub({101, 415}, {265, 415}, 1.5);
-    } else {
-        game.slide({157, 413});
-    }
-    game.up();
+    if (game.step() == Sandwich_View::Cheese_Spread) return spread(game, offered, {101, 415}, {265, 415});
+    game.carry(offered, {157, 413});
 }
 
 void cut(Game& game, const Sprite& fruit_knife) {
     if (fruit_knife.visible) return carry(game, fruit_knife, fruit_knife.position - Vec2{0, 60});
-    game.down(game.centre_of(game.sprite("Cutting_Knife.png")));
-    game.slide({290, 240});
-    game.up();
+    carry(game, game.sprite("Cutting_Knife.png"), {290, 240});
 }
 
 void make_fruit_bowl(Game& game) {

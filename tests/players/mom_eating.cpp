@@ -11,10 +11,7 @@ void feed(Game& game) {
     for (const char* image :
          {"MEV_Table_Item_1.png", "MEV_Table_Item_2.png", "MEV_Table_Item_3.png", "MEV_Table_Blank_Spoon.png"}) {
         const Sprite& food = game.sprite(image);
-        if ((food.visible || game.holding()) && game.pick(food)) {
-            game.slide({430, 700});
-            return game.up();
-        }
+        if (food.visible || game.holding()) return game.carry(food, {430, 700});
     }
 }
 

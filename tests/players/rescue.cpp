@@ -31,17 +31,13 @@ void work_over(Game& game, const char* thumb, const std::vector<Vec2>& places, V
 }
 
 void bring(Game& game, const char* thumb, Vec2 to) {
-    if (!take(game, thumb)) return;
-    game.slide(to);
-    game.up();
+    if (take(game, thumb)) game.carry(game.sprite(thumb), to);
 }
 
 void bin_rubbish(Game& game) {
     for (int n = 1; n <= 6; ++n) {
         const Sprite& item = game.sprite(numbered("KRV_Garbage_%d.png", n));
-        if (item.tag != NoTag || !game.pick(item)) continue;
-        game.slide(game.sprite("KRV_Dustbin_Back.png").position + Vec2{0, 70});
-        return game.up();
+        if (item.tag == NoTag) return game.carry(item, game.sprite("KRV_Dustbin_Back.png").position + Vec2{0, 70});
     }
 }
 
@@ -57,8 +53,8 @@ void catch_bug(Game& game) {
     if (!take(game, "KRV_Spect_Thumb.png")) return;
     const Sprite& ear = game.sprite(numbered("KRV_Ear_Popup_%d.png", Selected_Character));
     for (const auto& bug : ear.children()) {
-        if (bug->visible) game.slide(game.centre_of(*bug) - Lens);
-        game.slide(game.sprite("KRV_Side_Plate.png").position - Lens);
+        if (bug->visible) game.slide(game.centre_of(*bug) - Lens, 10);
+        game.slide(game.sprite("KRV_Side_Plate.png").position - Lens, 10);
     }
     game.up();
 }
