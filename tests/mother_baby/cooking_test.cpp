@@ -27,7 +27,7 @@ protected:
     }
     double seconds_to_the_pop() {
         const double from = game.trace.now;
-        game.wait_until([this, scene = director().front()] { return director().front() != scene; });
+        game.wait_until([scene = director().front()] { return director().front() != scene; });
         return game.trace.now - from;
     }
 
