@@ -4,6 +4,7 @@ import com.tarnavelle.game.Calls;
 import com.tarnavelle.game.Connectivity;
 import java.util.concurrent.CompletableFuture;
 import java.util.concurrent.TimeUnit;
+import java.util.concurrent.atomic.AtomicInteger;
 
 /** Loads the real library and plays it in real time, watching only what a host can see. */
 public final class HostTest {
@@ -18,7 +19,7 @@ public final class HostTest {
             load();
             mainScreen();
             unlockTheFourthKitty();
-            playALevel();
+            playTheMothersDressUp();
             Engine.quit();
             check(played.get(30, TimeUnit.SECONDS), "the run ends well");
             check(!Engine.run(arguments[1], "", WIDTH, HEIGHT), "a second run is refused");
@@ -31,7 +32,6 @@ public final class HostTest {
     }
 
     private static void load() {
-        await("analyticsInitialise", 1, NOTHING);
         await("isConnectedToInternet", 130, NOTHING);
         check(Calls.count("AppOpenMethod") == 0, "loading waits for consent while online");
 
@@ -64,11 +64,21 @@ public final class HostTest {
         check(Calls.count("RewardVideoAD") >= 1, "the locked kitty asks for a video");
     }
 
-    private static void playALevel() {
-        pause(4000); // the map glides to its top
-        await("analyticsEvent KittyBath_View_Start", 1, () -> tap(160, 480));
+    private static void playTheMothersDressUp() {
+        nextMenu(Engine::back);
+        nextMenu(() -> tap(85, 100));
+        await("analyticsScreen Mom_Dressup_View_Screen Mom_Dressup_View_Screen", 1, () -> tap(469, 540));
         await("bannerAdTop", 1, NOTHING);
         check(Calls.count("interstitialAd") == 1, "with no delay given, an interstitial is due");
+
+        // A top, trousers, shoes, a bag, and the done button.
+        int[][] places = {{348, 816}, {332, 482}, {309, 944}, {56, 718}, {555, 986}};
+        var turn = new AtomicInteger();
+        await("vibrate 25", 1, () -> {
+            int[] place = places[turn.getAndIncrement() % places.length];
+            tap(place[0], place[1]);
+        });
+        await("analyticsEvent Mom_Dressup_View_End", 1, NOTHING);
     }
 
     /** Every menu hides the banner as it is built. */

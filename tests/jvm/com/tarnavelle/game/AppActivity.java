@@ -1,6 +1,6 @@
 package com.tarnavelle.game;
 
-/** A host activity with bad habits: it answers null, throws, and has no Screen_View_Name. */
+/** A host activity with bad habits: it answers null, throws, and has no analyticsInitialise. */
 public final class AppActivity {
     public static void AppOpenMethod() {
         Calls.record();
@@ -17,7 +17,7 @@ public final class AppActivity {
     public static void Review_Popup() { Calls.record(); }
     public static void vibrate(int milliseconds) { Calls.record(milliseconds); }
     public static void firebaseEvent(String name) { Calls.record(name); }
-    public static void analyticsInitialise() { Calls.record(); }
+    public static void Screen_View_Name(String name) { Calls.record(name); }
     public static void analyticsScreen(String name, String screenClass) { Calls.record(name, screenClass); }
     public static void analyticsEvent(String name) { Calls.record(name); }
     public static void openUrl(String address) { Calls.record(address); }
