@@ -29,13 +29,11 @@ int Level_Count() {
 }
 
 bool Open_Level(int level, double fade_seconds) {
-    if (level < 1 || level > Level_Count()) return false;
-    const SceneFactory& first_screen = Current_Table()[level - 1];
-    if (!first_screen || !director().accepts_change()) return false;
+    if (level < 1 || level > Level_Count() || !director().accepts_change()) return false;
 
     Selected_Level = level;
     if (Sub_Level_Number == Kitty_Mode && level == Shopping_Level) Shop_View_Enter_CNT = 0;
-    return director().replace(first_screen, fade(fade_seconds));
+    return director().replace(Current_Table()[level - 1], fade(fade_seconds));
 }
 
 bool Open_Level(int level) {

@@ -26,7 +26,7 @@ std::string verdict(const Game& game, bool finished) {
 
 std::vector<std::string> first_screens() {
     const Level_Tables levels = All_Levels();
-    const auto function = [](const SceneFactory& make) { return make ? *make.target<ScenePtr (*)()>() : nullptr; };
+    const auto function = [](const SceneFactory& make) { return *make.target<ScenePtr (*)()>(); };
     std::vector<std::string> names;
     for (const auto& [name, screen] : known_screens()) {
         if (screen.mode == No_Mode) continue;

@@ -38,7 +38,7 @@ void LevelScreen::Level_ThumbClick(Button& thumb) {
 }
 
 void LevelScreen::Replace_Scene() {
-    chosen = Open_Level(Selected_Level);
+    Open_Level(Selected_Level);
 }
 
 void LevelScreen::Back_Button_Click(Button& button) {

@@ -33,7 +33,7 @@ void LevelScreen_2::Level_ThumbClick(Button& thumb) {
 }
 
 void LevelScreen_2::Replace_Scene() {
-    if (!Open_Level(Selected_Level)) Resume_Input();
+    Open_Level(Selected_Level);
 }
 
 }  // namespace game

@@ -78,11 +78,6 @@ void Picture_Menu::Stop_Input() {
     back_menu->enabled = false;
 }
 
-void Picture_Menu::Resume_Input() {
-    Touch_Enable();
-    back_menu->enabled = true;
-}
-
 void Picture_Menu::Touch_Began() {
     if (!redirect_icon || !redirect_icon->visible || !Touched(*redirect_icon)) return;
     play_sound("Sparkle.mp3");

@@ -33,8 +33,6 @@ protected:
     void Pop_In(const std::vector<Button*>& in_order, double full_scale);
     // Sparkles `sparkle_drop` below the thumbnail's top, then Replace_Scene.
     void Choose(Button& thumb, double full_scale, double sparkle_drop);
-    // For a choice that opened nothing.
-    void Resume_Input();
 
     virtual void Level_ThumbClick(Button& thumb) = 0;
     virtual void Replace_Scene() = 0;
