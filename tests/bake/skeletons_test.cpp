@@ -55,18 +55,18 @@ TEST_F(Skeletons, AreWrittenWithYUpAndRelativeToTheirBones) {
 
 TEST_F(Skeletons, EveryPieceSurvivesPackingAndPagesComeAndGo) {
     write_rig(
-        "slot Box_{n} body #box with w=3{n}0 h=2{n}0 tint=#0000f{n} each n=1..9\n"
+        "slot Box_{n} body #box with w=1{n}0 h=1{n}5 tint=#0000f{n} each n=1..9\n"
         "page wide\nslot Wide body #box with w=1500");
     bake();
     EXPECT_THAT(pages(), testing::ElementsAre(testing::EndsWith("Cat_body.png"), testing::EndsWith("Cat_body_2.png"),
                                               "page 1506 26 Cat_wide.png"));
-    EXPECT_LE(std::max(picture("Deep/Cat_body.png").width(), picture("Deep/Cat_body.png").height()), 1024);
+    EXPECT_LE(std::max(picture("Deep/Cat_body.png").width(), picture("Deep/Cat_body.png").height()), 512);
     const Puppet puppet(order.assets / "Deep/Cat.json");
     const Pose pose = puppet.pose(json::array(), 0);
     for (int n = 1; n <= 9; ++n) {
         const auto& [image, matrix] = pose.at(static_cast<size_t>(n - 1));
         EXPECT_EQ(std::ranges::count(image->pixels(), 0xff0000f0 + static_cast<uint32_t>(n)),
-                  (300 + 10 * n) * (200 + 10 * n));
+                  (100 + 10 * n) * (105 + 10 * n));
         EXPECT_EQ(std::pair(matrix.x0, matrix.y0), std::pair(99.0, -301.0));
     }
 
