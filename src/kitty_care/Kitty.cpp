@@ -88,6 +88,10 @@ void Preload_Happy_Voices() {
     for (int i = 1; i <= 15; ++i) audio().preload(kitty_asset("Character_Happy_%d_SFX.mp3", i));
 }
 
+void Tool_Done_Sound() {
+    play_sound(kitty_asset("ToolDone_SFX_%d.mp3", random_int(1, 3)));
+}
+
 Action Dripping(double drop_scale, double fall) {
     const double falling = random_real(1, 1.5);
     const double shrinking = random_real(1, 1.5);

@@ -32,6 +32,8 @@ void Show_Slots(Skeleton& kitty, const Slots& slots);
 // One of the first `voices` happy mews, of 15.
 void Happy_Voice(int voices);
 void Preload_Happy_Voices();
+// One of three chimes.
+void Tool_Done_Sound();
 
 // Drips without end from where the drop is, at a pace of its own.
 Action Dripping(double drop_scale, double fall);

@@ -126,8 +126,10 @@ void Skeleton::set_attachment(std::string_view slot, std::string_view attachment
     posed_ = false;
 }
 
-void Skeleton::preload_pages() {
-    for (std::size_t i = 0; i < pages_.size(); ++i) pages_[i] = assets().image(data_->pages[i]);
+void Skeleton::preload_slot(std::string_view slot) const {
+    const int index = find_slot(slot);
+    if (index == None) return;
+    for (const auto& piece : data_->slots[index].attachments) assets().image(data_->pages[piece.region.page]);
 }
 
 void Skeleton::advance(float seconds) {

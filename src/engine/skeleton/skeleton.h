@@ -39,8 +39,8 @@ public:
     // An empty name clears it.
     void set_attachment(std::string_view slot, std::string_view attachment);
 
-    // Pages are loaded when they are first drawn. This decodes them all ahead, for a screen that will show many.
-    void preload_pages();
+    // Pages are loaded when they are first drawn. This decodes a slot's ahead, and keeps them until the next purge.
+    void preload_slot(std::string_view slot) const;
 
     // What shows in the current pose.
     Rect extent() const override;

@@ -30,6 +30,13 @@ const Category_Facts& Facts_Of(Dressup_View::Category kind) {
     return facts.at(kind - 1);
 }
 
+Slots Item_Slots(Dressup_View::Category kind, int item) {
+    if (kind == Clothes) return Cloth_Slots(item);
+    Slots slots = Facts_Of(kind).slots;
+    for (std::string& slot : slots) slot = numbered(slot, item);
+    return slots;
+}
+
 }  // namespace
 
 Dressup_View::Dressup_View() : Activity({.direction = Right_Column, .hint_z = 3}) {
@@ -37,7 +44,6 @@ Dressup_View::Dressup_View() : Activity({.direction = Right_Column, .hint_z = 3}
     apply_guard = &add<Node>();
     kitty = &add<Skeleton>({.at = {200, 80}, .scale = 0}, kitty_asset("Front_Kitty_%d.json", Selected_Character),
                            kitty_asset("Front_Kitty_%d.atlas", Selected_Character));
-    kitty->preload_pages();
     kitty->loop("Normal");
     Hide_All_Slot();
     shade = &add_sprite(kitty_asset("DV_Shade.png"), {.at = {220, 120}, .anchor = {0.5, 0}, .z = 2, .opacity = 0});
@@ -143,7 +149,16 @@ void Dressup_View::Side_Panel_Entry_Exit(Slide mode) {
     }
     play_sound(kitty_asset("PanelIn.mp3"));
     item_panel->Offer(kitty_asset(Facts_Of(category).thumbnails), Facts_Of(category).above_stand);
+    Preload_Items();
     item_panel->run(show(), move_by(0.25, {-500, 0}), [this] { item_panel->Scroll_To_Top(); });
+}
+
+// One category at a time: the whole wardrobe would take too much memory.
+void Dressup_View::Preload_Items() {
+    assets().purge_images();
+    for (int item = 1; item <= Item_Count; ++item) {
+        for (const std::string& slot : Item_Slots(category, item)) kitty->preload_slot(slot);
+    }
 }
 
 // ---- Putting an item on ----
@@ -172,10 +187,9 @@ void Dressup_View::Show_Slot(Category kind, int item) {
     if (kind == Clothes) {
         Cloth_Hide();
         Cloth_Show(item);
-    }
-    for (const std::string& slot : Facts_Of(kind).slots) {
-        Hide_Slots(*kitty, Numbered_Slots({slot.c_str()}, Item_Count));
-        kitty->show_slot(numbered(slot, item));
+    } else {
+        for (int other = 1; other <= Item_Count; ++other) Hide_Slots(*kitty, Item_Slots(kind, other));
+        Show_Slots(*kitty, Item_Slots(kind, item));
     }
     Tool_Done_Particle(kind);
 }
@@ -190,7 +204,7 @@ void Dressup_View::Cloth_Show(int item) {
 }
 
 void Dressup_View::Tool_Done_Particle(Category kind) {
-    play_sound(kitty_asset("ToolDone_SFX_%d.mp3", random_int(1, 3)));
+    Tool_Done_Sound();
     Shelf_Of(kind).particles->restart();
     if (Throttle(*shade, 5)) Appriciation();
     if (++items_applied % 5 == 0) Happy_Voice(15);

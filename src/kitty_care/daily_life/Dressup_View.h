@@ -32,6 +32,7 @@ private:
     void Touch_Began() override;
     void Choose_Category(Category chosen);
     void Side_Panel_Entry_Exit(Slide mode);
+    void Preload_Items();
 
     void Panel_Button_Click(Button& sender);
     void Apply_Item(const Button& sender);

@@ -35,6 +35,7 @@ constexpr std::array<Vec2, 7> Junk_Places{{
     {442.88, 360.21},
 }};
 
+constexpr int Item_Count = 8;
 constexpr int Fade_A_Rub = 15;
 constexpr int Rubs_In_All = 51;
 
@@ -42,12 +43,12 @@ constexpr int Rubs_In_All = 51;
 constexpr float Icons_Out = 700;
 constexpr float List_Out = 570;
 
-std::string Thumbnails(RoomDecoration_View::Category kind) {
-    return kitty_asset("RDV_Thumbs_%d_", kind);
+std::string Picture(RoomDecoration_View::Category kind, int item) {
+    return kitty_asset(Facts.at(kind - 1).picture, item);
 }
 
-void Tool_Done_Sound() {
-    play_sound(kitty_asset("ToolDone_SFX_%d.mp3", random_int(1, 3)));
+std::string Thumbnails(RoomDecoration_View::Category kind) {
+    return kitty_asset("RDV_Thumbs_%d_", kind);
 }
 
 // Anywhere but on the decoration panel and along the top, where the settings buttons and the rope are.
@@ -70,7 +71,6 @@ RoomDecoration_View::RoomDecoration_View() : Activity({.direction = Left_Row, .f
     progress = &add<Progress_Panel>(
         {.at = {620 + Max_Gap_WIDTH, 568}, .scale = Item_Scale, .opacity = 0, .visible = false},
         kitty_asset("LD_Progressbar_Back.png"), kitty_asset("LD_Progressbar_Fill.png"), FillFrom::Bottom);
-    progress->cascades_opacity = true;
     held_tool = &add<Held_Tool>({.z = 2});
     wiper_particle = &held_tool->add<Particles>({.at = {142, 100}, .scale = 2, .rotation = 180, .z = 1},
                                                 kitty_asset("RDV_Wiper.plist"));
@@ -86,8 +86,7 @@ RoomDecoration_View::RoomDecoration_View() : Activity({.direction = Left_Row, .f
 
 void RoomDecoration_View::Add_Room() {
     const auto furnish = [this](Category kind, const Props& props) {
-        const Category_Facts& facts = Facts.at(kind - 1);
-        Room(kind).sprite = &add_sprite(kitty_asset(facts.picture, facts.first_item), props);
+        Room(kind).sprite = &add_sprite(Picture(kind, Facts.at(kind - 1).first_item), props);
     };
     furnish(Wall, {.at = Screen_Centre});
     background = Room(Wall).sprite;
@@ -120,7 +119,7 @@ void RoomDecoration_View::Add_Mess() {
 
 void RoomDecoration_View::Add_Decoration_Panel() {
     const Item_Panel::Layout layout{
-        .items = 8, .width_share = 0.75, .top_place = {80, 1350}, .pitch = 180, .button_scale = 0.9};
+        .items = Item_Count, .width_share = 0.75, .top_place = {80, 1350}, .pitch = 180, .button_scale = 0.9};
     decoration_panel = &add<Item_Panel>({.at = {1200 + Max_Gap_WIDTH, 400}, .scale = 0.7, .visible = false},
                                         kitty_asset("RDV_Panel.png"), layout, Thumbnails(Cradle),
                                         [this](Button& sender) { Panel_Button_Click(sender); });
@@ -329,7 +328,7 @@ void RoomDecoration_View::Touch_Decorations() {
 
 void RoomDecoration_View::Choose_Category(Category chosen) {
     play_sound(kitty_asset("Tap_Button.mp3"));
-    category = chosen;
+    const bool changed = std::exchange(category, chosen) != chosen;
     Touch_Duration(0.1);
     BridgeClass::Vibrate(30);
     Rest_Icons();
@@ -339,6 +338,13 @@ void RoomDecoration_View::Choose_Category(Category chosen) {
     Room(chosen).icon->run(scale_to(0.1, 1.2));
     Slide_Panel(0.25, List_Out);
     Side_Panel_Entry_Exit();
+    if (changed) Preload_Items();
+}
+
+// One category at a time: all the walls and floors together would take too much memory.
+void RoomDecoration_View::Preload_Items() {
+    assets().purge_images();
+    for (int item = 1; item <= Item_Count; ++item) assets().image(Picture(category, item));
 }
 
 void RoomDecoration_View::Side_Panel_Entry_Exit() {
@@ -384,7 +390,7 @@ void RoomDecoration_View::Panel_Button_Click(Button& sender) {
 void RoomDecoration_View::Decoartion(int item) {
     Furnishing& furnishing = Room(category);
     Sprite& sprite = *furnishing.sprite;
-    const std::string picture = kitty_asset(Facts.at(category - 1).picture, item);
+    const std::string picture = Picture(category, item);
     play_sound(kitty_asset("tool_particle.mp3"));
     if (++decorations % 5 == 0) Appriciation();
 

@@ -57,6 +57,7 @@ private:
     void Icon_Show();
     void Touch_Decorations();
     void Choose_Category(Category chosen);
+    void Preload_Items();
     void Side_Panel_Entry_Exit();
     void Close_List();
     void Rest_Icons();

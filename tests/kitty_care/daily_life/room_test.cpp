@@ -30,7 +30,12 @@ protected:
         game.wait(1.3);
     }
 
-    Game game;
+    struct Preloads : Graphics {
+        void prepare(const std::shared_ptr<Image>& image) override { images[image->path] = image; }
+        bool holds(const std::string& file) { return !images[kitty_asset(file.c_str())].expired(); }
+        std::map<std::string, std::weak_ptr<Image>> images;
+    } preloads;
+    Game game{{.graphics = &preloads}};
 };
 
 TEST_F(Room, JunkDroppedBesideTheBinGoesBack) {
@@ -47,6 +52,25 @@ TEST_F(Room, JunkDroppedBesideTheBinGoesBack) {
     EXPECT_FALSE(junk.visible);
     EXPECT_FALSE(game.pick(junk));
     EXPECT_EQ(game.trace.count("sound", "Trash_Object"), 1);
+}
+
+// Hit areas are picture sizes, so it is the art that makes these gestures work.
+TEST_F(Room, DoingJustWhatTheHintsShowTidiesTheRoom) {
+    start_at(Junk);
+    const Vec2 over_bin = game.sprite("RDV_Dustin_Back.png").position + Vec2{-10, 100};
+    for (int n = 1; n <= 7; ++n) {
+        game.drag(game.sprite(numbered("RDV_Object_%d.png", n)).position + Vec2{-10, 40}, over_bin);
+        game.wait(0.9);
+    }
+    game.wait(1.5);
+    ASSERT_EQ(game.step(), Mop);
+
+    game.down(game.sprite("RDV_Mop_1.png").position + Vec2{0, 100});
+    for (int n = 1; n <= 3; ++n) {
+        const Vec2 over_spot = spot(n).position + Vec2{0, 50};
+        game.rub(over_spot, over_spot + Vec2{10, 0}, 2);
+        EXPECT_EQ(spot(n).opacity, 0) << "spot " << n;
+    }
 }
 
 TEST_F(Room, AMopPutDownEarlyKeepsItsProgress) {
@@ -88,6 +112,15 @@ TEST_F(Room, EveryDecorationCanBeReachedAndTheRopeDropsOnce) {
     EXPECT_EQ(game.trace.count("sound", "Appriciation"), 40 / 5);
     EXPECT_EQ(game.trace.count("sound", "Enable_Home_Btn"), 1);
     EXPECT_THAT(game.trace.texts("missing"), IsEmpty());
+}
+
+TEST_F(Room, OnlyTheOpenCategorysPicturesAreKeptReady) {
+    start_at(Decorating);
+    open_category(Wall);
+    EXPECT_TRUE(preloads.holds("RDV_WallBg_8.png"));
+    open_category(Floor);
+    EXPECT_TRUE(preloads.holds("RDV_FloorBg_8.png"));
+    EXPECT_FALSE(preloads.holds("RDV_WallBg_8.png"));
 }
 
 TEST_F(Room, QuickTapsLeaveThePanelInItsPlace) {
