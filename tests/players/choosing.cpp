@@ -26,22 +26,26 @@ void choose_item(Game& game, int item) {
 
 namespace {
 
+bool is_chosen(const Sprite& category) {
+    const std::string& picture = category.image_path();
+    return picture.find("ItemPressed") != std::string::npos || picture.find("DoneIcons") != std::string::npos;
+}
+
 // Chooses from the first category that still has its badge, or else pulls the rope.
 void choose_from_each(Game& game) {
+    const auto in_view = [&](const Node& node) { return game.visible_area().contains(game.centre_of(node)); };
     const Done_Rope& rope = *game.all<Done_Rope>().front();
-    if (rope.Hangs()) {
-        game.wait(1);
-        return game.tap(rope.button);
-    }
+    if (rope.Hangs() && in_view(rope.button)) return game.tap(rope.button);
+
+    const Item_Panel& panel = *game.all<Item_Panel>().front();
     const Sprite* badge = First(game.sprites("DV_Thumb_Exclamate.png"), [](const Sprite& s) { return s.visible; });
-    if (!badge) return;
-    const Node& category = *badge->parent();
-    game.wait(0.6);
-    if (!game.visible_area().contains(game.centre_of(category))) return;
-    game.tap(category);
-    game.wait(1.6);
-    choose_item(game, 2 * Selected_Character - 1);  // so that the four kitties reach down the list
-    game.wait(0.5);
+    if (!badge || panel.busy() || panel.list.content().busy()) return;
+    const auto& category = dynamic_cast<const Sprite&>(*badge->parent());
+    if (is_chosen(category) && in_view(panel.list)) {
+        choose_item(game, 2 * Selected_Character - 1);  // so that the four kitties reach down the list
+    } else if (in_view(category)) {
+        game.tap(category);
+    }
 }
 
 void decorate(Game& game) {
@@ -51,14 +55,12 @@ void decorate(Game& game) {
             if (junk.tag == NoTag) return game.carry(junk, game.centre_of(game.sprite("RDV_Dustin_Back.png")));
         }
     } else if (game.step() == RoomDecoration_View::Mop) {
-        const Sprite& mop = game.sprite("RDV_Mop_1.png");
-        if (!game.pick(mop)) return;
+        if (!game.pick(game.sprite("RDV_Mop_1.png"))) return;
         for (int n = 1; n <= 3; ++n) {
             const Sprite& spot = game.sprite(numbered("RDV_Dirt_%d.png", n));
-            const Vec2 over = spot.position + Vec2{0, mop.box().height / 2};
             if (spot.tag != NoTag) continue;
-            game.slide(over, 10);
-            game.rub(over, over + Vec2{30, 0}, 2);
+            game.slide(spot.position, 10);
+            game.rub(spot.position, spot.position + Vec2{30, 0}, 2);
         }
         game.up();
     } else if (game.step() == RoomDecoration_View::Decorating) {
