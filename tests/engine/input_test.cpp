@@ -59,6 +59,20 @@ TEST_F(Touches, AFingerLiftedWhileInputIsOffOrCancelledIsForgotten) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(Touches, NothingFromBeforeOrDuringAPauseIsDeliveredAfterIt) {
+    add_button(*root, {100, 100});
+    root->listener().key_released = [this](int) { said += "key"; };
+    input().touch(Phase::Began, 7, {100, 1036});  // its end never comes
+    director().set_paused(true);
+    post([] { input().release_key(BackKey); });
+    director().set_paused(false);
+    frames(1);
+
+    tap({100, 100});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(said, "");
+}
+
 TEST_F(Touches, AButtonActsOnAReleaseInsideAndOnlyWhileItCanBeReached) {
     listen(-1, "under");
     auto& menu = root->add<Menu>();

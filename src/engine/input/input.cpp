@@ -27,6 +27,10 @@ bool Input::open() const {
 }
 
 void Input::deliver() {
+    if (std::exchange(interrupted_, false)) {
+        waiting_.clear();
+        forget_fingers();
+    }
     for (auto event = waiting_.begin(); event != waiting_.end();) {
         auto next = event + 1;
         if (event->is_key) {

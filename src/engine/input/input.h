@@ -23,6 +23,8 @@ public:
 
     // For the engine.
     void deliver();
+    // Whatever arrives until the next delivery is dropped, and the fingers that are down are forgotten.
+    void interrupt() { interrupted_ = true; }
     void forget_fingers();
     void forget(const Listener& listener);
 
@@ -48,6 +50,7 @@ private:
     void key(int code);
 
     bool enabled_ = true;
+    bool interrupted_ = false;
     std::vector<Event> waiting_;
     std::vector<Claim> claims_;
     std::vector<Listener*> front_to_back_;

@@ -42,6 +42,11 @@ void Director::quit() {
     note(Entry::Quit, "");
 }
 
+void Director::set_paused(bool paused) {
+    paused_ = paused;
+    if (paused) input().interrupt();
+}
+
 Scene* Director::front() const {
     if (change_ && change_->move != Move::Pop) return change_->incoming.get();
     const std::size_t staying = stack_.size() - (change_ ? 1 : 0);

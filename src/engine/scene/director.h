@@ -59,8 +59,8 @@ public:
     Scene* front() const;
     bool in_front(const Node& node) const;
 
-    // While paused no time passes.
-    void set_paused(bool paused) { paused_ = paused; }
+    // While paused no time passes, and no input is kept for later.
+    void set_paused(bool paused);
     bool paused() const { return paused_; }
 
     // For the engine.
