@@ -98,7 +98,7 @@ Setting_Panel::Setting_Panel() : analytics_name(Level_Name()) {
 }
 
 Setting_Panel::~Setting_Panel() {
-    if (Shows_Box_Ad()) BridgeClass::Hide_Box_Ad();
+    Set_Box_Ad(false);
 }
 
 void Setting_Panel::Report_Start() const {
@@ -157,6 +157,11 @@ void Setting_Panel::Ads_Duration() {
     BridgeClass::Show_Top_Banner_Ad();
 }
 
+void Setting_Panel::Set_Box_Ad(bool shown) {
+    if (std::exchange(box_ad_shown, shown) == shown) return;
+    shown ? BridgeClass::Show_Box_Ad() : BridgeClass::Hide_Box_Ad();
+}
+
 void Setting_Panel::Icon_Show() {
     if (!Is_Main_Screen() || !Quorvane::isIconADLoaded() || Quorvane::getBannerHeight() <= 20) return;
     icon->position = Icon_Position;
@@ -172,12 +177,12 @@ void Setting_Panel::Icon_Hide() {
 // ---- Under a pushed screen, which has a panel of its own ----
 
 void Setting_Panel::covered() {
-    if (Shows_Box_Ad()) BridgeClass::Hide_Box_Ad();
+    Set_Box_Ad(false);
 }
 
 void Setting_Panel::uncovered() {
     PopupOpen = showing != Showing::Nothing || settings_popup.dimmer->busy() || exit_popup.dimmer->busy();
-    if (Shows_Box_Ad()) BridgeClass::Show_Box_Ad();
+    Set_Box_Ad(showing == Showing::Settings || showing == Showing::Exit);
     sound_switch->set_image(Sound_Image());
     music_switch->set_image(Music_Image());
 }
@@ -275,7 +280,7 @@ void Setting_Panel::Open_Over_Play(const Popup& popup, Showing which) {
     if (popup.body->busy() || showing != Showing::Nothing || !director().in_front(*this)) return;
     listener().enabled = false;
     Grow(popup, which);
-    BridgeClass::Show_Box_Ad();
+    Set_Box_Ad(true);
     cancel(&Setting_Panel::Ads_Duration);
     Icon_Hide();
 }
@@ -291,12 +296,13 @@ void Setting_Panel::Open_LevelComplete_Popup() {
     }
     Grow(complete_popup, Showing::Level_Complete);
     BridgeClass::Hide_Banner_Box_Ad();
+    box_ad_shown = false;
 }
 
 bool Setting_Panel::Shrink(const Popup& popup) {
     if (popup.body->busy()) return false;
     showing = Showing::Nothing;
-    BridgeClass::Hide_Box_Ad();
+    Set_Box_Ad(false);
     after(2, &Setting_Panel::Ads_Duration);
     Icon_Show();
     Click();
@@ -331,7 +337,7 @@ void Setting_Panel::YesClick(Node& item) {
     item.run(Press(0.1, 1));
     leaving = true;
     PopupOpen = false;
-    BridgeClass::Hide_Box_Ad();
+    Set_Box_Ad(false);
     Click();
     after(0.2, &Setting_Panel::Replace_Sceen);
 }

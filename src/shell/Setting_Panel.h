@@ -43,9 +43,9 @@ private:
     Popup Add_Popup(const std::string& image, Vec2 at);
     void Set_Buttons_Visible(bool shown);
     void Ads_Duration();
+    void Set_Box_Ad(bool shown);
     void Icon_Show();
     void Touch_Enable();
-    bool Shows_Box_Ad() const { return showing == Showing::Settings || showing == Showing::Exit; }
 
     void Touch_Began(const Touch& touch);
     void Touch_Corner_Buttons(const Touch& touch);
@@ -71,6 +71,7 @@ private:
     std::string analytics_name;
     Showing showing = Showing::Nothing;
     bool leaving = false;
+    bool box_ad_shown = false;
     Vec2 back_offset;
 
     Layer* inner = nullptr;

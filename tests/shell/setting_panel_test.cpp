@@ -80,8 +80,10 @@ TEST_F(Panel, TheBackKeyAsksFirstAndOnlyWhileTheButtonsShow) {
     EXPECT_EQ(showing(), Showing::Nothing);
 
     press("BT_Previous.png");
-    press("BT_YES.png");
+    game.trace.clear();
+    press("BT_YES.png", 2);
     EXPECT_EQ(game.screen_name(), "LevelScreen_2");
+    EXPECT_THAT(game.trace.texts("host"), ElementsAre("rectangleBannerHide", "rectangleBannerHide", "hideBanner"));
     EXPECT_EQ(Selected_Level, On_A_Menu);
 }
 
