@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "support/game.h"
+#include "support/ordeal.h"
 
 namespace harness {
 namespace {
@@ -108,6 +108,36 @@ TEST_F(Menus, ADueInterstitialTakesThePlaceOfTheFade) {
     EXPECT_EQ(game.screen_name(), "KittyBath_View");
     EXPECT_FALSE(director().changing());
     EXPECT_FALSE(IS_FULL_AD);
+}
+
+// Whatever a toddler has done, the way out is open: the back key, and the popups' buttons, lead to the end of the game.
+bool leave(Game& game) {
+    for (int presses = 0; presses < 20 && !director().ended(); ++presses) {
+        game.wait(3);
+        game.back();
+        game.wait(1);
+        for (const char* way_out : {"BT_YES.png", "BT_RESUME.png", "LC_Level.png"}) {
+            for (const Sprite* button : game.sprites(way_out)) {
+                if (!button->world_transform().apply(button->extent()).empty()) game.tap(*button);
+            }
+        }
+        game.wait(0.3);
+        if (PopupOpen || director().changing()) continue;
+        game.play(5);  // a step may have hidden the buttons
+        game.lift_all();
+    }
+    return director().ended();
+}
+
+TEST(Toddler, CannotLockTheGameFromItsLaunchOn) {
+    for (std::uint32_t seed = 1; seed <= 6; ++seed) {
+        Game game(varied(seed));
+        if (seed % 2 == 0) game.make_interstitials_due();
+        game.launch();
+        game.mash(10.0 + 15 * (seed % 12));
+        EXPECT_TRUE(leave(game)) << "seed " << seed << " in " << game.screen_name();
+        EXPECT_THAT(game.trace.texts("missing"), testing::IsEmpty());
+    }
 }
 
 }  // namespace
