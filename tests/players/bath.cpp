@@ -39,7 +39,11 @@ void bathe(Game& game) {
         case Tub_Tap: return game.tap(game.sprite("KBV_Tub_Tap.png"));
         case Into_Tub: return game.tap(*game.all<Skeleton>()[1]);
         case Bubble_Bottle: return game.carry(thumb(game, 2), {320, 540});
-        case Soap: return rub_over(game, thumb(game, 3), places_of(game.sprites("KBV_Bath_foam.png")), {0, 40}, 0.1);
+        case Soap: {
+            std::vector<const Sprite*> bare = game.sprites("KBV_Bath_foam.png");
+            std::erase_if(bare, [](const Sprite* spot) { return spot->scale.x != 0; });
+            return rub_over(game, thumb(game, 3), places_of(bare), {0, 40}, 0.1);
+        }
         case Sponge: return rub_over(game, thumb(game, 4), {{300, 740}, {300, 640}}, {0, 40}, 2);
         case Shower_On:
         case Shower_Off: return game.tap(game.sprite("KBV_Shower_Tap.png"));
@@ -53,8 +57,10 @@ void bathe(Game& game) {
         case Out_Of_Tub: return game.tap({300, 770});
         case Germs:
             for (int germ = 1; germ <= 6; ++germ) {
-                for (const Sprite* alive : game.sprites(numbered("KBV_Germs_%d.png", germ))) game.tap(*alive);
-                game.wait(0.3);
+                for (const Sprite* alive : game.sprites(numbered("KBV_Germs_%d.png", germ))) {
+                    game.tap(*alive);
+                    game.wait(0.3);
+                }
             }
             return;
         default: return;

@@ -447,7 +447,9 @@ void KittyBath_View::Open_Tub_Tap() {
         Tool_Done_Particle();
         after(0.8, &KittyBath_View::Tool_Entry_Exit);
     };
-    tap_water->run(delay(0.3), turn_on, delay(5), turn_off);
+    const Action ripple =
+        animate(0.125, {kitty_asset("KBV_Tap_Water_Frame_%d.png", 1), kitty_asset("KBV_Tap_Water_Frame_%d.png", 2)});
+    tap_water->run(delay(0.3), turn_on, show(), repeat(20, ripple), hide(), turn_off);
     for (Sprite* water : {water_back, water_front}) {
         water->run(delay(1), together(scale_to(2.5, Item_Scale - 0.03), move_by(2.5, {0, 65})));
     }

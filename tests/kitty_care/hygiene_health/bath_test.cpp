@@ -32,6 +32,12 @@ TEST_F(Bath, BothScreensReportOneLevelAndTheInterstitialComesAfterTheGerms) {
     EXPECT_TRUE(audio().loops().empty());
 }
 
+TEST_F(Bath, ThePlayerGetsOnInShortTurns) {
+    game.open("KittyBath_View");
+    for (int turn = 0; turn < 600 && !game.level_complete(); ++turn) game.play(1);
+    EXPECT_TRUE(game.level_complete());
+}
+
 TEST_F(Bath, AToolDroppedEarlyKeepsItsProgressAndLeavesThePanelIn) {
     start_at(KittyBath_View::Brush);
     const Sprite& dirt = game.sprite("KBV_Tub_Dirt_1.png");
@@ -72,6 +78,18 @@ TEST_F(Bath, TheBottleCannotBePickedAgainAfterThePour) {
     const double poured = game.trace.now;
     while (game.step() == KittyBath_View::Bubble_Bottle) ASSERT_FALSE(game.pick(thumb(2)));
     EXPECT_NEAR(game.trace.now - poured, 6.8, 0.05);
+}
+
+TEST_F(Bath, ATapWhereThePointerPointsIsTheRightOne) {
+    using enum KittyBath_View::Step;
+    game.open("KittyBath_View");
+    const Pointer_Hint& pointer = *game.all<Pointer_Hint>().front();
+    for (const int step : {Tub_Tap, Into_Tub, Shower_On, Shower_Off, Head, Out_Of_Tub}) {
+        ASSERT_TRUE(game.play_to_step(step));
+        ASSERT_TRUE(game.wait_until([&] { return pointer.visible; }));
+        game.tap(pointer.position);
+        EXPECT_FALSE(pointer.visible) << step;
+    }
 }
 
 TEST_F(Bath, ARisingBubblePopsOnce) {
