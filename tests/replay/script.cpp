@@ -142,9 +142,10 @@ ExitStatus Script::run(std::ostream& trace) {
         options_.graphics = &display_->graphics();
     }
     Game game(options_);
+    // Line by line, so that a run that crashes leaves its trace up to the crash.
+    game.trace.on_line = [&trace](const Trace::Line& line) { trace << line.printed() << std::flush; };
     for (const Command& command : commands_) {
         command(game);
-        trace << game.trace.printed() << std::flush;
         if (game.trace.count("stuck") > 0) return StuckOrFailed;
         game.trace.clear();
     }

@@ -39,11 +39,13 @@ int Trace::count(std::string_view kind, std::string_view part) const {
     return static_cast<int>(times(kind, part).size());
 }
 
+std::string Trace::Line::printed() const {
+    return fmt::format("{:.3f} {}{}{}\n", seconds, kind, text.empty() ? "" : " ", text);
+}
+
 std::string Trace::printed() const {
     std::string text;
-    for (const Line& line : lines_) {
-        text += fmt::format("{:.3f} {}{}{}\n", line.seconds, line.kind, line.text.empty() ? "" : " ", line.text);
-    }
+    for (const Line& line : lines_) text += line.printed();
     return text;
 }
 

@@ -17,6 +17,9 @@ public:
         double seconds;
         std::string kind;
         std::string text;
+
+        // `SECONDS KIND TEXT` and a line break.
+        std::string printed() const;
     };
 
     double now = 0;
@@ -34,7 +37,6 @@ public:
     std::vector<double> times(std::string_view kind, std::string_view part = {}) const;
     int count(std::string_view kind, std::string_view part = {}) const;
 
-    // A line `SECONDS KIND TEXT` each.
     std::string printed() const;
 
 private:
