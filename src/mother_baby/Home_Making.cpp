@@ -4,9 +4,8 @@ namespace game {
 namespace {
 
 // Tags.
-constexpr int Done = 1;     // binned, swept, wiped, placed or poured
-constexpr int Scooped = 2;  // the first leaf, once the pan has the pile
-constexpr int Tried = 1;    // a tool that has opened the progress panel
+constexpr int Done = 1;   // swept, wiped, watered or poured
+constexpr int Tried = 1;  // a tool that has opened the progress panel
 
 constexpr std::array<Vec2, 3> Stain_Places{{{429.23, 556.08}, {214.09, 523.72}, {418.99, 412.16}}};
 
@@ -27,7 +26,6 @@ constexpr std::array<Leaf, Home_Making::Leaf_Count> Leaves{{
     {{201.39, 359.36}, {336.21, 451.33}}, {{486.40, 433.45}, {331.09, 436.86}}, {{124.59, 540.75}, {315.73, 428.34}},
 }};
 
-constexpr Vec2 Bowl_Place{311.09, 266.95};
 constexpr Vec2 Flower_Place{100.2, 283.51};
 
 struct Home_Part {
@@ -45,27 +43,11 @@ constexpr std::array<Home_Part, Home_Making::Part_Count> Home_Parts{{
     {{314.03, 434.24}, 3}, {{292.83, 764.05}, 7},  // steps, bunting
     {{194.56, 874.56}, 7}, {{402.77, 872.86}, 7},  // bird, butterfly
     {{331.09, 338.92}, 2}, {{557.23, 149.02}, 8},  // cushion, toys
-    {Bowl_Place, 8},       {Flower_Place, 8},
+    {Baby_Bowl::Place, 8}, {Flower_Place, 8},
 }};
 // clang-format on
 constexpr int Cushion_Part = 19;
 constexpr int Bowl_Part = 21;
-
-struct Food_Piece {
-    double turn;
-    Vec2 in_bowl;
-};
-constexpr std::array<Food_Piece, 8> Food_Pieces{{
-    {90, {279.89, 288.68}},
-    {-90, {350.72, 290.38}},
-    {60, {308.91, 304.86}},
-    {-60, {372.91, 301.46}},
-    {120, {262.83, 303.16}},
-    {-120, {336.21, 297.2}},
-    {45, {262.83, 303.16}},
-    {-45, {317.44, 312.53}},
-}};
-constexpr Vec2 Bowl_Lift{15, 145};
 
 constexpr Vec2 Rightwards{1000, 0};
 constexpr Vec2 Leftwards{-1000, 0};
@@ -121,8 +103,6 @@ Home_Making::Home_Making() : Activity({.direction = Left_Row, .first_step = Open
 
     progress = &add<Progress_Panel>({.at = Off_Right(970, 568), .rotation = 90, .z = 13, .visible = false},
                                     "ProgresBar_1.png", "ProgresBar_2.png", FillFrom::Right);
-    bowl_arrow = &Add_Hidden("Arrow_Indication.png", Park_Position, 15);
-    bowl_arrow->flip_y = true;
     held_tool = &add<Held_Tool>({.z = 12});
     dust = &held_tool->add<Particles>({.at = {140, 40}, .scale = {0.7, 1}, .z = -1}, "MOB_DUST_Particle.plist",
                                       Positioning::Grouped);
@@ -171,23 +151,18 @@ void Home_Making::Build_Home() {
         parts.push_back(&Add_Hidden(numbered("HM_SetPart_%d.png", n), part.place, part.z));
         thumbs.back()->tag = n++;
     }
-    bowl = parts[Bowl_Part - 1];
 }
 
 void Home_Making::Build_Care_Things() {
-    while (food.size() < Food_Pieces.size()) {
-        food.push_back(&add_sprite("HM_Foods.png", {.at = {307.2, 437.71}, .scale = 0, .z = 9, .visible = false}));
-    }
     baby =
         &add<Skeleton>({.at = {320, 305}, .scale = 0, .z = 3, .visible = false}, "Kitty_baby.json", "Kitty_baby.atlas");
     baby->loop("idle_Happy");
     Enter_All_Slot_Maintain();
 
     thirst = &add_sprite("HM_SetPart_22.png", {.at = Flower_Place, .scale = Item_Scale, .z = -10});
-    bowl_front = &Add_Hidden("HM_Bowl_Up.png", Bowl_Place, 10);
+    bowl.emplace(*this, *parts[Bowl_Part - 1]);
     jug = &Add_Hidden("HM_FlowerJug.png", Off_Left(825, 125), 12);
     scoop = &Add_Hidden("HM_FoodTool.png", Off_Left(825, 100), 12);
-    bowl_water = &Add_Hidden("HM_FoodWater_1.png", {311.47, 285.28}, 9);
     bottle = &Add_Hidden("HM_Food_Water.png", Off_Left(825, 110), 12);
 }
 
@@ -305,7 +280,7 @@ void Home_Making::Tap_Indication() {
             return Offered_Place().run(show(), forever(tint_to(0.2, {20, 20, 20}), tint_to(0.2, {150, 150, 150})));
         case Watering: return Point_Left(*thirst, {90, 10});
         case Meal:
-        case Drink: return Point_Down(bowl_front, {0, 250});
+        case Drink: return Point_Down(&bowl->front, {0, 250});
         default: return;
     }
 }
@@ -344,7 +319,7 @@ void Home_Making::Touch_Began() {
             if (Pick(*jug, "HM_FlowerJug.png", {0.65, 0.85})) Open_Progress_Once(*jug);
             break;
         case Meal:
-            if (Pick(*scoop, "HM_FoodTool2.png", Middle_Grip)) bowl_front->visible = true;
+            if (Pick(*scoop, "HM_FoodTool2.png", Middle_Grip)) bowl->front.visible = true;
             return Tap_Bowl();
         case Drink: Pick(*bottle, "HM_Food_Water.png", Middle_Grip); return Tap_Bowl();
         default: break;
@@ -423,7 +398,6 @@ void Home_Making::Pick_Trash() {
 void Home_Making::Dustbin_Action() {
     if (!held_tool->box().meets({20, 200, 230, 150})) return;
     Sprite& binned = *bin_trash.at(picked_trash - 1);
-    binned.tag = Done;
     held_tool->run(move_to(0.3, {135, 282}), hide());
     binned.run(delay(0.3), show(), sound("Trash_Object.mp3"), move_to(0.3, {195, 315}));
     Reset_Began();
@@ -456,7 +430,6 @@ void Home_Making::Leaf_Collected() {
 // The first leaf stands for the pile.
 void Home_Making::Leaf_Put() {
     if (!leaves.front()->box().meets(Working_End(Scraping_Edge))) return;
-    leaves.front()->tag = Scooped;
     for (Sprite* leaf : leaves) leaf->visible = false;
     pan->set_image("HM_LeafPan2.png");
     pan->position = {429, 483};
@@ -519,7 +492,6 @@ void Home_Making::Home_Set_Action() {
     Reset_Began();
     input().set_enabled(false);
     BridgeClass::Vibrate(25);
-    part.tag = Done;
     Offered_Thumb().opacity = 0;
     held_tool->visible = false;
     if (offered_part % 5 == 0) Appriciation();
@@ -583,12 +555,7 @@ bool Home_Making::Start_Pouring(Sprite& tool, Vec2 from) {
 
 void Home_Making::FoodTool_Action() {
     if (!Start_Pouring(*scoop, {240.64, 497.32})) return;
-    run(delay(0.2), repeat(5, delay(0.3), sound("DropItem.mp3")));
-    for (int i = 0; const Food_Piece& piece : Food_Pieces) {
-        food[i]->run(delay(0.2 * i), show(),
-                     together(scale_to(0.1, Item_Scale), rotate_to(0.5, piece.turn), move_to(0.5, piece.in_bowl)));
-        ++i;
-    }
+    bowl->Pour_Food();
     held_tool->run(rotate_to(0, 100), delay(1.9), rotate_to(0.1, 0), back_in(move_by(1, Flung_Away)),
                    [this] { Reset_Began(); });
     after(3.5, &Home_Making::HandMoveCall);
@@ -596,8 +563,7 @@ void Home_Making::FoodTool_Action() {
 
 void Home_Making::FoodWater_Action() {
     if (!Start_Pouring(*bottle, {441.17, 466.66})) return;
-    run(delay(0.25), sound("add_water.mp3"));
-    bowl_water->run(delay(0.3), show(), Frames(0.17, "HM_FoodWater_%d.png", {1, 2, 3, 4, 5, 6}));
+    bowl->Pour_Water();
     held_tool->run(Frames(0.1, "HM_Food_Water_%d.png", {1, 2, 3}), Frames(0.2, "HM_Food_Water_%d.png", {4, 5, 6, 7, 1}),
                    delay(0.2), back_in(move_by(1, Flung_Away)), [this] { Reset_Began(); });
     after(3, &Home_Making::HandMoveCall);
@@ -605,28 +571,17 @@ void Home_Making::FoodWater_Action() {
 
 void Home_Making::HandMoveCall() {
     Touch_Enable();
-    bowl_arrow->visible = true;
-    bowl_arrow->position = {320, 390};
-    bowl_arrow->run(forever(move_to(0.25, {320, 380}), move_to(0.25, {320, 390})));
+    bowl->Offer();
 }
 
-// The arrow shows exactly while a full bowl waits.
 void Home_Making::Tap_Bowl() {
-    if (!bowl_arrow->visible || !Touched(*bowl_front)) return;
+    if (!bowl->Offered() || !Touched(bowl->front)) return;
     input().set_enabled(false);
-    bowl_arrow->stop_actions();
-    bowl_arrow->visible = false;
     FoodMove();
 }
 
 void Home_Making::FoodMove() {
-    const Action lift = move_by(0.5, Bowl_Lift);
-    for (Sprite* half : {bowl, bowl_front}) half->run(lift);
-    if (step == Drink) {
-        bowl_water->run(lift);
-    } else {
-        for (Sprite* piece : food) piece->run(lift);
-    }
+    bowl->Lift();
     after(0.5, &Home_Making::Food_Eating);
 }
 
@@ -634,12 +589,7 @@ void Home_Making::Food_Eating() {
     play_sound("WaterClean.mp3");
     baby->play("idle_eating");
     run(delay(1.5), [this] { baby->play_then_loop("idle_eating", "idle_Happy"); });
-    if (step == Drink) {
-        bowl_water->run(Frames(0.5, "HM_FoodWater_%d.png", {6, 5, 4, 3, 2, 1}), hide());
-    } else {
-        for (int i = 0; i < std::ssize(food); ++i) food.rbegin()[i]->run(delay(0.4 * i), hide());  // from the top
-    }
-    for (Sprite* half : {bowl, bowl_front}) half->run(delay(3.5), move_to(0.5, Bowl_Place));
+    bowl->Drain();
     Step_Done(3.5);
 }
 

@@ -2,6 +2,7 @@
 // there.
 #pragma once
 
+#include "mother_baby/Baby_Bowl.h"
 #include "shell/activity/Held_Tool.h"
 #include "shell/activity/Progress_Panel.h"
 
@@ -95,8 +96,7 @@ private:
     Skeleton* baby = nullptr;
     Sprite* thirst = nullptr;  // the flowers again, never seen: its opacity counts the watering down
     Sprite *jug = nullptr, *scoop = nullptr, *bottle = nullptr;
-    Sprite *bowl = nullptr, *bowl_front = nullptr, *bowl_water = nullptr, *bowl_arrow = nullptr;
-    std::vector<Sprite*> food;
+    std::optional<Baby_Bowl> bowl;
 };
 
 }  // namespace game
