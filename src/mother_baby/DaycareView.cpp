@@ -198,17 +198,26 @@ void DaycareView::Drag(Vec2 point) {
 
     tool->position = point;
     hit_box->position = step == Dirty_Diaper ? point : point + Tool_Of(step).reach;
-    if (step == Cream) return Dab_Cream();
-    if (step == Nail_Cutter) return Cut_Nails();
-    if (step == Nail_File) return File_Nails();
-    if (step == Towel) return Wipe_Oil_Off();
+    switch (step) {
+        case Cream: return Dab_Cream();
+        case Nail_Cutter: return Cut_Nails();
+        case Nail_File: return File_Nails();
+        case Towel: return Wipe_Oil_Off();
+        default:
+            if (hit_box->meets(*target)) Tool_Arrives();
+    }
+}
 
-    if (!hit_box->meets(*target)) return;
-    if (step == Tissue) return Wipe_Face();
-    if (step == Powder) return Shake_Powder();
-    if (step == Magnifier) return OpenNailpopup();
-    if (step == Oil) return Drip_Oil();
-    if (step == Nibbler) return Give_Nibbler();
+// The rest of the work goes by itself. Only the diapers wait to be let go.
+void DaycareView::Tool_Arrives() {
+    switch (step) {
+        case Tissue: return Wipe_Face();
+        case Powder: return Shake_Powder();
+        case Magnifier: return OpenNailpopup();
+        case Oil: return Drip_Oil();
+        case Nibbler: return Give_Nibbler();
+        default: return;
+    }
 }
 
 void DaycareView::Touch_Ended() {

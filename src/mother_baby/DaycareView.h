@@ -62,6 +62,7 @@ private:
     void TouchOnSprite();
     void Pick(const std::string& image, const Grip& grip);
     void Drag(Vec2 point);
+    void Tool_Arrives();
     void Touch_Ended() override;
     void Let_Go(Action way_back);
 

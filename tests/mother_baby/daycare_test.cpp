@@ -47,6 +47,38 @@ TEST_F(Daycare, GoesThroughItsStepsWithTheNailsTwiceAndLeavesTheBabyCaredFor) {
     EXPECT_NEAR(game.trace.times("event", "_End").at(0) - game.trace.times("sound", "Appriciation").back(), 2, 0.03);
 }
 
+TEST_F(Daycare, AFingerThatFollowsTheHandPicksEachToolAndBringsItToWork) {
+    // In the order of play, with what is heard once the tool has done its work. The magnifier is silent.
+    const std::vector<std::pair<DaycareView::Step, std::string>> works{{Dirty_Diaper, "item_in_bin"},
+                                                                       {New_Diaper, "Appriciation"},
+                                                                       {Tissue, "pick_up_tissue"},
+                                                                       {Cream, "Drop"},
+                                                                       {Powder, "powder1"},
+                                                                       {Magnifier, ""},
+                                                                       {Nail_Cutter, "nail_clipper"},
+                                                                       {Magnifier, ""},
+                                                                       {Oil, "Drop"},
+                                                                       {Towel, "towel_face_clean"},
+                                                                       {Nibbler, "Appriciation"}};
+    game.open("DaycareView");
+    for (const auto& [step, heard] : works) {
+        SCOPED_TRACE(step);
+        ASSERT_TRUE(game.play_to_step(step));
+        game.trace.clear();
+        std::vector<Vec2> path;
+        for (int frame = 0; frame < 58; ++frame) {  // just short of the hand's jump back
+            path.push_back(hand().position);
+            game.frame();
+        }
+        game.down(path.front());
+        ASSERT_TRUE(game.holding());
+        game.slide(path.back());
+        game.up();
+        game.wait(0.7);
+        EXPECT_TRUE(heard.empty() ? game.step() == Busy : game.trace.count("sound", heard) > 0);
+    }
+}
+
 TEST_F(Daycare, TheDirtyDiaperGoesBackOnUnlessItIsDroppedOnTheBin) {
     start_at(Dirty_Diaper);
     game.down({324, 349});
