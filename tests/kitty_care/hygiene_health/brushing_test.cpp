@@ -111,13 +111,15 @@ TEST_F(Brushing, TheToothpasteCountsOnlyOnTheBrushAndCannotBePickedAgain) {
     EXPECT_EQ(game.sprite("BBM_Paste.png").scale, 1);
 }
 
-TEST_F(Brushing, TheScraperReachesTheTongueFromTheLeftButNotFromTheRight) {
+TEST_F(Brushing, TheScraperWorksWhereItsGhostGoesAndFromTheLeftButNotFromTheRight) {
     start_at(Scrape_Tongue);
     ASSERT_TRUE(pick("BBM_ToungCleaner.png"));
     game.rub({500, 420}, {510, 420}, 0.5);
     EXPECT_EQ(percent(), 0);
     game.rub({120, 420}, {130, 420}, 0.5);
     EXPECT_NEAR(percent(), 30 * 100.0 / 255, 0.01);
+    game.move({320, 500});
+    EXPECT_NEAR(percent(), 31 * 100.0 / 255, 0.01);
 }
 
 }  // namespace

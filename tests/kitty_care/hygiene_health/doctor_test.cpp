@@ -95,6 +95,15 @@ TEST_F(Doctor, TheFirstTapLightsAGermAndTheSecondKillsIt) {
     EXPECT_EQ(percent(), 12.5);
 }
 
+TEST_F(Doctor, TheDarkHasNoChinks) {
+    game.open("Doctor_View_Ear_Cleaning");
+    const Rect sheet = game.sprite("DV_Ear_Black_Bg_1.png").extent();
+    const auto tiles = game.sprites("DV_Ear_Black_Bg_2.png");
+    ASSERT_EQ(tiles.size(), 8);
+    for (const Sprite* tile : tiles)
+        EXPECT_TRUE(tile->box().meets(sheet)) << tile->position.x << ' ' << tile->position.y;
+}
+
 TEST_F(Doctor, AnEarKeepsItsLastCottonAndTheDoneButtonWaitsForBoth) {
     start_at("Doctor_View_Ear_Cleaning", Ears::Cottons);
     const auto plug = [&](int cotton, Vec2 ear) {
@@ -135,6 +144,25 @@ TEST_F(Doctor, TheHintForTheOtherEyeShowsThreeSecondsAfterTheFirst) {
     carry_tool_to({400, 700});  // that eye has had its drops
     game.wait(3);
     EXPECT_EQ(game.trace.count("sound", "snd_drop"), 4);
+}
+
+TEST(DoctorsPointer, AFingerThatFollowsItPlacesTheTool) {
+    const std::array<std::pair<const char*, int>, 5> steps{{{"Doctor_View_Throat", Throat::Magnifier},
+                                                            {"Doctor_View_Ear_Cleaning", Ears::First_Torch},
+                                                            {"Doctor_View_Fever", Fever::Ice_Bag},
+                                                            {"Doctor_View_Fever", Fever::Eye_Drops},
+                                                            {"Doctor_View_Fever", Fever::Bottle}}};
+    for (const auto& [stage, step] : steps) {
+        Game game;
+        game.open(stage);
+        ASSERT_TRUE(game.play_to_step(step));
+        game.wait(3);
+        ASSERT_TRUE(game.pick(*game.sprite("DV_Hand_Thumb.png").children().front()));
+        game.slide(game.all<Pointer_Hint>().front()->position);
+        game.trace.clear();
+        game.up();
+        EXPECT_EQ(game.trace.count("sound", "Tool_Exit"), 0) << stage << " sent the tool home in step " << step;
+    }
 }
 
 class DoctorOnATablet : public Doctor {
