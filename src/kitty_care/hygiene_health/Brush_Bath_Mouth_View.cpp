@@ -301,8 +301,8 @@ void Brush_Bath_Mouth_View::Tap_Indication() {
 }
 
 void Brush_Bath_Mouth_View::Arrow_Over(const Sprite* target) {
-    if (target)
-        BBMV_Hand->Arrow1Indi(target->position_in(*this) + Vec2{0, 75}, 0, Hint_Scale, Downwards, Endless, false);
+    if (!target) return;
+    BBMV_Hand->Arrow1Indi(target->position_in(*this) + Vec2{0, 75}, 0, Hint_Scale, Downwards, Endless, false);
 }
 
 // ---- Touches ----

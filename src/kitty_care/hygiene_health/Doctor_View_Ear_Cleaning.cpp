@@ -39,8 +39,8 @@ Doctor_View_Ear_Cleaning::Doctor_View_Ear_Cleaning()
     : Doctor_Visit(Right_Column, "Sad", {"R_Ear_Germs", "L_Ear_Germs"}) {
     Cotton_Panel_Create();
     for (const Ear& ear : Ears) {
-        arrows.push_back(&add_sprite(kitty_asset("Arrow_Indication.png"),
-                                     {.at = ear.arrow, .scale = 0.6, .rotation = 180, .z = 1, .visible = false}));
+        arrows.push_back(&Create_Sprt(*this, "Arrow_Indication.png",
+                                      {.at = ear.arrow, .scale = 0.6, .rotation = 180, .z = 1, .visible = false}));
         arrows.back()->run(forever(move_by(0.5, {0, -10}), move_by(0.5, {0, 10})));
     }
     Add_Side_Plate("DV_FlashLight_Thumb.png", {-30, 85}, {0.5, 0});
@@ -52,15 +52,14 @@ Doctor_View_Ear_Cleaning::Doctor_View_Ear_Cleaning()
 }
 
 void Doctor_View_Ear_Cleaning::Cotton_Panel_Create() {
-    cotton_panel = &add_sprite(kitty_asset("DV_Ear_Panel.png"),
-                               {.at = {320, 80 - Max_Gap_HEIGHT - 500}, .scale = 0.6, .z = 1, .visible = false});
+    cotton_panel = &Create_Sprt(*this, "DV_Ear_Panel.png",
+                                {.at = {320, 80 - Max_Gap_HEIGHT - 500}, .scale = 0.6, .z = 1, .visible = false});
     const auto [width, height] = cotton_panel->size;
     for (int n = 1; n <= Cotton_Count; ++n) {
         cottons.push_back(&cotton_panel->add_sprite(kitty_asset("DV_Ear_Panel_Thumb_%d.png", n),
                                                     {.at = {100 + 150 * (n - 1), height / 2}, .scale = 0}));
     }
-    done_button =
-        &cotton_panel->add_sprite(kitty_asset("DV_Ear_Done.png"), {.at = {width - 25, height - 25}, .visible = false});
+    done_button = &Create_Sprt(*cotton_panel, "DV_Ear_Done.png", {.at = {width - 25, height - 25}, .visible = false});
 }
 
 void Doctor_View_Ear_Cleaning::Build_Zoom_View() {
@@ -69,17 +68,17 @@ void Doctor_View_Ear_Cleaning::Build_Zoom_View() {
     Pulse_Germs();
 
     // Eight tiles around the sheet with the circle of light keep the screen dark wherever that is moved.
-    darkness = &zoom_view->add_sprite(kitty_asset("DV_Ear_Black_Bg_1.png"), {.at = Screen_Centre});
+    darkness = &Create_Sprt(*zoom_view, "DV_Ear_Black_Bg_1.png", {.at = Screen_Centre});
     darkness->cascades_opacity = true;
     const Vec2 middle = darkness->size.centre();
     for (const float x : {-535.F, middle.x, 1614.F}) {
         for (const float y : {-960.01F, middle.y, 2879.98F}) {
-            if (Vec2{x, y} != middle) darkness->add_sprite(kitty_asset("DV_Ear_Black_Bg_2.png"), {.at = {x, y}});
+            if (Vec2{x, y} != middle) Create_Sprt(*darkness, "DV_Ear_Black_Bg_2.png", {.at = {x, y}});
         }
     }
     zoom_view->Add_Label("find the germs and kill it");
-    light_marker = &zoom_view->add_sprite(kitty_asset("DV_circle_line_blue.png"),
-                                          {.at = Park_Position, .scale = 0.6, .visible = false});
+    light_marker =
+        &Create_Sprt(*zoom_view, "DV_circle_line_blue.png", {.at = Park_Position, .scale = 0.6, .visible = false});
 }
 
 void Doctor_View_Ear_Cleaning::Preload_Sound() {

@@ -32,8 +32,8 @@ Vec2 By_Spoon(Vec2 point) {
 Doctor_View_Fever::Doctor_View_Fever() : Doctor_Visit(Right_Row, "Sad", {"Red_Head", "L_Red_Eye", "R_Red_Eye"}) {
     sweat = {&add<Particles>({.at = {377, 825}, .scale = 0.7, .z = 1}, kitty_asset("Sweat_Particle_%d.plist", 1)),
              &add<Particles>({.at = {255, 823}, .scale = 0.7, .z = 1}, kitty_asset("Sweat_Particle_%d.plist", 2))};
-    meter = &add_sprite(kitty_asset("DV_Temprature_Back.png"),
-                        {.at = {585 + Max_Gap_WIDTH, 568}, .scale = 0.4, .z = 1, .visible = false});
+    meter = &Create_Sprt(*this, "DV_Temprature_Back.png",
+                         {.at = {585 + Max_Gap_WIDTH, 568}, .scale = 0.4, .z = 1, .visible = false});
     mercury =
         &meter->add<ProgressBar>({.at = meter->size.centre()}, kitty_asset("DV_Temprature_Up.png"), FillFrom::Bottom);
     Build_Tools();
@@ -44,17 +44,15 @@ Doctor_View_Fever::Doctor_View_Fever() : Doctor_Visit(Right_Row, "Sad", {"Red_He
 
 void Doctor_View_Fever::Build_Tools() {
     Add_Side_Plate("DV_Thermometre_Thumb.png", {-80, 100}, {0.5, 0});
-    bottle_cap =
-        &thumb->add_sprite(kitty_asset("DV_Medicine_Bottle_Cap.png"), {.at = {92, 285}, .z = 1, .visible = false});
-    bottle_shadow =
-        &thumb->add_sprite(kitty_asset("DV_Medicine_Bottle_Shadow.png"), {.at = {92, 20}, .z = -1, .visible = false});
-    spoon = &add_sprite(kitty_asset("DV_Syrup_Spoon.png"), {.at = By_Spoon({520 + 500, 130}), .scale = 0.6, .z = 1});
-    spoon_syrup = &spoon->add_sprite(kitty_asset("DV_Spoon_Syrup.png"), {.at = {75, 56}, .scale = 0});
+    bottle_cap = &Create_Sprt(*thumb, "DV_Medicine_Bottle_Cap.png", {.at = {92, 285}, .z = 1, .visible = false});
+    bottle_shadow = &Create_Sprt(*thumb, "DV_Medicine_Bottle_Shadow.png", {.at = {92, 20}, .z = -1, .visible = false});
+    spoon = &Create_Sprt(*this, "DV_Syrup_Spoon.png", {.at = By_Spoon({520 + 500, 130}), .scale = 0.6, .z = 1});
+    spoon_syrup = &Create_Sprt(*spoon, "DV_Spoon_Syrup.png", {.at = {75, 56}, .scale = 0});
 
     reading_label =
         &held_tool->add<Label>({.at = {205, 45}, .rotation = 5, .visible = false}, numbered("%d C", reading),
                                TextStyle{.font = kitty_asset("MilkyNice-Clean.ttf"), .size = 22});
-    held_syrup = &held_tool->add_sprite(kitty_asset("DV_Spoon_Syrup.png"), {.at = {75, 56}, .visible = false});
+    held_syrup = &Create_Sprt(*held_tool, "DV_Spoon_Syrup.png", {.at = {75, 56}, .visible = false});
     eye_drop_particle =
         &add<Particles>({.at = Park_Position, .z = 4}, kitty_asset("DV_Eyedrop_Particle.plist"), Positioning::Grouped);
     syrup_particle = &add<Particles>({.at = By_Spoon({417, 177}), .z = 4},
@@ -198,7 +196,7 @@ void Doctor_View_Fever::Thermometer_End() {
     };
     const auto count_up = [this] {
         reading_label->set_text(numbered("%d C", ++reading));
-        tool_sound.Play(kitty_asset("fever_check.mp3"));
+        play_sound(kitty_asset("fever_check.mp3"));
     };
     reading_label->run(delay(1.3), repeat(10, wince_at_100, delay(0.2), count_up));
 

@@ -30,9 +30,9 @@ Doctor_View_Throat::Doctor_View_Throat() : Doctor_Visit(Left_Column, "Open_Mouth
 void Doctor_View_Throat::Build_Zoom_View() {
     zoom_view = &add<Zoom_View>({.z = 2}, kitty_asset("DV_Zoom_Bg.png"));
     for (int i = 0; i < Germ_Count; ++i) zoom_view->Add_Germ({150 + random_int(0, 450), 400}).visible = false;
-    palate = &zoom_view->add_sprite(kitty_asset("DV_Zoom_Upper_Part.png"), {.at = {320, 1100}, .scale = 0.6});
-    tongue = &zoom_view->add_sprite(kitty_asset("DV_Zoom_Toung.png"), {.at = {320, 130}, .scale = 0.6});
-    tongue_dirt = &zoom_view->add_sprite(kitty_asset("DV_Zoom_Toung_Dirt.png"), {.at = {326, 329}, .scale = 0.6});
+    palate = &Create_Sprt(*zoom_view, "DV_Zoom_Upper_Part.png", {.at = {320, 1100}, .scale = 0.6});
+    tongue = &Create_Sprt(*zoom_view, "DV_Zoom_Toung.png", {.at = {320, 130}, .scale = 0.6});
+    tongue_dirt = &Create_Sprt(*zoom_view, "DV_Zoom_Toung_Dirt.png", {.at = {326, 329}, .scale = 0.6});
     zoom_view->Add_Label("Tap on the germs and kill it");
 }
 
@@ -101,6 +101,10 @@ void Doctor_View_Throat::Touch_Step() {
         kitty->loop("Open_Mouth_Bactaria");
         Bring_Progress_In();
     }
+}
+
+void Doctor_View_Throat::Touch_Scenery() {
+    Doctor_Visit::Touch_Scenery();
     Toung_Click();
 }
 

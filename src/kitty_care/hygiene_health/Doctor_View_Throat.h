@@ -25,6 +25,7 @@ private:
     void Leave() override;
 
     void Touch_Step() override;
+    void Touch_Scenery() override;
     void Touch_Moved() override;
     void Drop_Tool() override;
     void Tool_End() override;

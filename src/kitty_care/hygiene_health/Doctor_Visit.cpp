@@ -6,11 +6,11 @@ namespace game {
 
 Doctor_Visit::Doctor_Visit(Corner direction, const char* first_animation, const Slots& ailments)
     : Activity({.direction = direction, .first_step = 0, .panel_z = 5}) {
-    background = &add_sprite(kitty_asset("DV_BG.png"), {.at = Screen_Centre, .z = 1});
-    clock = &add_sprite(kitty_asset("DV_Clock.png"), {.at = {105, 937}, .scale = 0.6, .z = 1});
+    background = &Create_Sprt(*this, "DV_BG.png", {.at = Screen_Centre, .z = 1});
+    clock = &Create_Sprt(*this, "DV_Clock.png", {.at = {105, 937}, .scale = 0.6, .z = 1});
     const Props on_spindle{.at = clock->size.centre(), .anchor = {0.5, 0}, .z = 1};
-    hour_hand = &clock->add_sprite(kitty_asset("DV_Clock_Fork_1.png"), on_spindle);
-    minute_hand = &clock->add_sprite(kitty_asset("DV_Clock_Fork_2.png"), on_spindle);
+    hour_hand = &Create_Sprt(*clock, "DV_Clock_Fork_1.png", on_spindle);
+    minute_hand = &Create_Sprt(*clock, "DV_Clock_Fork_2.png", on_spindle);
 
     kitty = &add<Skeleton>({.at = {320, 100}, .scale = 0.55, .z = 1}, Kitty_skeletonData.at(Selected_Character));
     kitty->loop(first_animation);
@@ -31,10 +31,10 @@ void Doctor_Visit::Hide_Slot(const Slots& ailments) {
 }
 
 void Doctor_Visit::Add_Side_Plate(const char* thumb_image, Vec2 from_corner, Vec2 thumb_anchor) {
-    side_plate = &add_sprite(kitty_asset("DV_Hand_Thumb.png"),
-                             {.at = {-Max_Gap_WIDTH - 500, 80}, .scale = 0.6, .z = 3, .visible = false});
-    thumb = &side_plate->add_sprite(kitty_asset(thumb_image),
-                                    {.at = Vec2{side_plate->size.width, 0} + from_corner, .anchor = thumb_anchor});
+    side_plate = &Create_Sprt(*this, "DV_Hand_Thumb.png",
+                              {.at = {-Max_Gap_WIDTH - 500, 80}, .scale = 0.6, .z = 3, .visible = false});
+    thumb = &Create_Sprt(*side_plate, thumb_image,
+                         {.at = Vec2{side_plate->size.width, 0} + from_corner, .anchor = thumb_anchor});
 }
 
 // Those of the frame too.
@@ -83,7 +83,7 @@ void Doctor_Visit::Reset_Hints() {
 void Doctor_Visit::Touch_Began() {
     if (!Takes_Touch()) return;
     Touch_Step();
-    Clock_Click();
+    Touch_Scenery();
 }
 
 void Doctor_Visit::Touch_Ended() {

@@ -14,6 +14,9 @@ class Doctor_Visit : public Activity {
 protected:
     // The kitty shows only the stage's own ailments.
     Doctor_Visit(Corner direction, const char* first_animation, const Slots& ailments);
+    static Sprite& Create_Sprt(Node& parent, const char* image, const Props& props) {
+        return parent.add_sprite(kitty_asset(image), props);
+    }
     // The thumb's place is measured from the plate's lower right corner.
     void Add_Side_Plate(const char* thumb_image, Vec2 from_corner, Vec2 thumb_anchor);
     static void Preload(std::initializer_list<const char*> sounds);
@@ -32,6 +35,8 @@ protected:
     virtual void Touch_Step() = 0;
     virtual void Drop_Tool() = 0;
     virtual bool Takes_Touch() const { return Ready_For_Touch({held_tool, &progress->bar, progress, side_plate}); }
+    // Things that answer a touch in any step, just for fun.
+    virtual void Touch_Scenery() { Clock_Click(); }
     void Touch_Began() override;
     void Touch_Ended() override;
 
