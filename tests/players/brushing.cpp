@@ -19,9 +19,18 @@ void rub_over(Game& game, const char* thumb, const std::vector<Sprite*>& targets
 
 void rub_at(Game& game, const char* thumb, Vec2 from, Vec2 to, double seconds) {
     if (!game.pick(game.sprite(thumb))) return;
-    game.slide(from);
+    game.slide(from, 6);
     game.rub(from, to, seconds);
     game.up();
+}
+
+void tap_a_germ(Game& game) {
+    for (int germ = 1; germ <= 6; ++germ) {
+        for (const Sprite* alive : game.sprites(numbered("BBM_Germs_%d.png", germ))) {
+            game.tap(*alive);
+            return game.wait(0.3);
+        }
+    }
 }
 
 void wash(Game& game) {
@@ -32,12 +41,7 @@ void wash(Game& game) {
         case Soap_Hands: return rub_at(game, "BBM_Saop.png", {400, 320}, {230, 320}, 2.5);
         case Rinse_Hands: return game.tap(game.sprite("BBM_Valve.png"));
         case Dry_Hands: return rub_at(game, "BBM_Towel.png", {380, 320}, {250, 320}, 2.5);
-        case Germs:
-            for (int germ = 1; germ <= 6; ++germ) {
-                for (const Sprite* alive : game.sprites(numbered("BBM_Germs_%d.png", germ))) game.tap(*alive);
-                game.wait(0.3);
-            }
-            return;
+        case Germs: return tap_a_germ(game);
         case Toothpaste: return game.carry(game.sprite("BBM_ToothPaste.png"), {250, 400});
         case Brush_Teeth: return rub_at(game, "BBM_ToothBrush.png", {530, 670}, {530, 510}, 2.5);
         case Scrape_Tongue: return rub_at(game, "BBM_ToungCleaner.png", {320, 460}, {320, 400}, 4.5);

@@ -9,7 +9,7 @@ namespace {
 // Takes what the side plate offers to the point, and stirs it there for a while.
 void apply(Game& game, Vec2 to, double seconds = 0) {
     if (!game.pick(*game.sprite("DV_Hand_Thumb.png").children().front())) return;
-    game.slide(to);
+    game.slide(to, 6);
     game.rub(to, to + Vec2{6, 6}, seconds);
     game.up();
 }
@@ -26,7 +26,7 @@ void treat_throat(Game& game) {
         case Magnifier: return apply(game, {385, 545});
         case Tongue_Cleaner: return apply(game, {320, 250}, 4.5);
         case Germ_Hunt: return tap_a_germ(game, 560);
-        case Spray: return apply(game, {390, 510}, 6);
+        case Spray: return apply(game, {390, 485}, 6);
         default: return;
     }
 }
