@@ -390,7 +390,7 @@ void Brush_Bath_Mouth_View::Rub_Sound(const char* file, double seconds) {
 }
 
 void Brush_Bath_Mouth_View::Shine(Vec2 at) {
-    play_sound(kitty_asset("ToolDone_SFX_%d.mp3", random_int(1, 3)));
+    Tool_Done_Sound();
     Particle_Use(*this, kitty_asset("RCV_Complete_Shine_Particls.plist"), 0, at);
 }
 

@@ -196,7 +196,7 @@ void Doctor_View_Fever::Thermometer_End() {
     };
     const auto count_up = [this] {
         reading_label->set_text(numbered("%d C", ++reading));
-        play_sound(kitty_asset("fever_check.mp3"));
+        tool_sound.Overlap(kitty_asset("fever_check.mp3"));
     };
     reading_label->run(delay(1.3), repeat(10, wince_at_100, delay(0.2), count_up));
 

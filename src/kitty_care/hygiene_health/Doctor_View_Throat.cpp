@@ -172,7 +172,7 @@ void Doctor_View_Throat::Toung_Clear_Move() {
     --tongue_dirt->opacity;
     progress->bar.set_percent(progress->Percent() + 0.392);
     foam_particle->restart_unless_active();
-    tool_sound.Rub(*background, kitty_asset("Toung_Clean_SFX.mp3"), 3.37);
+    if (Throttle(*background, 3.37)) tool_sound.Overlap(kitty_asset("Toung_Clean_SFX.mp3"));
 }
 
 void Doctor_View_Throat::Toung_Clear_Done() {
@@ -243,7 +243,7 @@ void Doctor_View_Throat::Spray_Move() {
     progress->bar.set_percent(progress->Percent() + 0.3);
     if (!spray_particle->active()) {
         spray_particle->restart();
-        tool_sound.Play(kitty_asset("DV_spray.mp3"));
+        tool_sound.Overlap(kitty_asset("DV_spray.mp3"));
     }
     if (progress->Percent() >= 50 && !std::exchange(has_winced, true)) play_sound(kitty_asset("uh.mp3"));
 }
