@@ -21,6 +21,7 @@ constexpr std::array<Dirt_Places, 5> Dirt{{
     {{190.6, 467.91}, {786.51, 168.45}, {145.09, 419.66}},
 }};
 
+constexpr const char* New_Tooth = "TCV_Teeth.png";  // as it lies on the plate
 constexpr Vec2 Mouth_Centre{336.21, 502.43};
 constexpr double One_Rub = 100.0 / 85;  // of the bar
 
@@ -138,7 +139,7 @@ void Teeth_Cleaning_View::Commom_Tool_Done(Sprite* outgoing, Sprite& incoming) {
     held_tool->run(back_in(move_by(0.5, {-1200, 0})));
     if (outgoing) outgoing->run(delay(0.2), back_in(move_by(0.75, {-1000, 0})), hide());
     const auto swap_teeth = [this] {
-        if (step == Teeth_In) Current_Tool().thumb->set_image("TCV_Teeth.png");
+        if (step == Teeth_In) Current_Tool().thumb->set_image(New_Tooth);
     };
     incoming.run(delay(0.95), show(), swap_teeth, sound("Tool_Exit.mp3"), back_out(move_by(0.75, {1000, 0})));
     after(1.8, &Teeth_Cleaning_View::Tool_Indication);
@@ -218,8 +219,14 @@ void Teeth_Cleaning_View::Touch_Began() {
     if (Picked(*tube, Brush)) return Fetch_Brush();
     if (Picked(*tube_frame, Brush)) return Squeeze_Tube();
     if (Playing(Injection) && Current_Tool().thumb->tag == Laid_On && Touched(*held_tool)) return Inject();
-    if (step == Brush && !paste->visible) return;
-    if (tools.contains(step) && Picked(*Current_Tool().thumb, step)) Pick_Tool();
+    if (Tool_Ready() && Picked(*Current_Tool().thumb, step)) Pick_Tool();
+}
+
+// The brush waits for its paste, and the tooth on the plate until it has been swapped for the clean one.
+bool Teeth_Cleaning_View::Tool_Ready() {
+    if (step == Brush) return paste->visible;
+    if (step == Teeth_In) return Current_Tool().thumb->image_path() == New_Tooth;
+    return tools.contains(step);
 }
 
 void Teeth_Cleaning_View::Touch_Moved() {

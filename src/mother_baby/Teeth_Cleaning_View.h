@@ -59,6 +59,7 @@ private:
     void Touch_Began() override;
     void Touch_Moved() override;
     void Touch_Ended() override;
+    bool Tool_Ready();
     void Pick_Tool();
     void Click_Common_Action(Sprite& thumb, const std::string& use_image);
     void Tool_End();

@@ -119,6 +119,18 @@ TEST_F(TeethCleaning, ASyringePickedBeforeItsHintKeepsItsDropZone) {
     EXPECT_FALSE(game.holding());
 }
 
+TEST_F(TeethCleaning, TheBadToothCannotBeTakenBackFromTheLeavingPlate) {
+    start_at(Denture_Out);
+    game.wait(2);
+    ASSERT_TRUE(game.play_to_step(Teeth_In));
+    game.wait(0.55);
+    const Sprite& tooth = *game.sprites("TCV_Dirty_Teeth_1.png").at(1);  // the first is in the mouth
+    ASSERT_TRUE(game.visible_area().contains(game.centre_of(tooth)));
+    EXPECT_FALSE(game.pick(tooth));
+    game.wait(1.2);
+    EXPECT_TRUE(game.pick(tooth));
+}
+
 TEST_F(TeethCleaning, TheTowelWorksAnywhere) {
     start_at(Towel);
     game.wait(2);

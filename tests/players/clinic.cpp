@@ -70,7 +70,7 @@ void clean_teeth(Game& game) {
             return work_on(game, "TCV_Injection.png", {{243, 420}}, 0);
         case Denture_Out: return work_on(game, "TCV_Dirty_Teeth_1.png", {{220, 150}}, 0);
         case Teeth_In:
-            if (game.sprites("TCV_Teeth.png").empty()) return game.tap({20, 300});  // lets go of a tool picked early
+            if (game.sprites("TCV_Teeth.png").empty()) return;
             return work_on(game, "TCV_Teeth.png", {{210, 420}}, 0);
         case Freshener: return work_on(game, "TCV_MouthFreshner.png", {{320, 520}}, 0);
         case Towel: return work_on(game, "TCV_Towel.png", {{200, 800}, {350, 500}}, 1);
@@ -94,7 +94,7 @@ void examine(Game& game) {
         case Oxygen: return game.tap({340, 260});
         case Gel: return spread_gel(game);
         case Sonography: return game.tap(game.sprite("MDV_Sonography_Thumb.png"));
-        case Glucose: return game.tap({62, 905});
+        case Glucose: return game.tap({60, 885});
         case Curtain: return game.tap({612 + Max_Gap_WIDTH, 608});
         default: return;
     }
