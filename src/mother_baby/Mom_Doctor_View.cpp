@@ -29,6 +29,13 @@ void Change(Sprite& sprite, const std::string& image, Vec2 at) {
     sprite.position = at;
 }
 
+// Unlike the shared animations it skips no frame, so that a missing picture is reported.
+void Frame_Animation_Use(Sprite& sprite, int first, int last, const std::string& prefix, int times) {
+    std::vector<std::string> frames;
+    for (int i = first; i <= last; ++i) frames.push_back(prefix + numbered("%d.png", i));
+    sprite.run(repeat(times, animate(0.2, frames)));
+}
+
 }  // namespace
 
 // ---- Building ----
@@ -262,7 +269,7 @@ void Mom_Doctor_View::Oxigen_Tool() {
     lamp->set_image("MDV_Machine_On.png");
     tool_sound.Loop("OxygenMask.mp3");
     pump_sound.Loop("Pressure.mp3");
-    Frame_Animation_WO_SOUND(*gauge, 0, 0, 3, "MDV_Oxigen_Pressure_", 7, 0.2);
+    Frame_Animation_Use(*gauge, 0, 3, "MDV_Oxigen_Pressure_", 7);
 
     const auto done = [this] {
         Expression_Show(Happy);
@@ -356,7 +363,7 @@ void Mom_Doctor_View::Curtain_Action() {
     Next_Step();
     Accept_Tap();
     play_sound("Carpet_move.mp3");
-    Frame_Animation_WO_SOUND(*curtain, 0, 1, 5, "MDV_Curtain_", 1, 0.2);
+    Frame_Animation_Use(*curtain, 1, 5, "MDV_Curtain_", 1);
     black_screen->run(delay(0.5), fade_to(1, 220), delay(5), fade_out(0.2));
     watch->run(delay(0.5), show(), back_out(move_by(0.5, {-500, 0})), delay(5.5), back_out(move_by(0.5, {500, 0})),
                hide());
