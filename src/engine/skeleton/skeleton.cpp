@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/assets/assets.h"
 #include "engine/journal.h"
@@ -126,6 +127,11 @@ void Skeleton::set_attachment(std::string_view slot, std::string_view attachment
     posed_ = false;
 }
 
+Image* Skeleton::page(std::size_t index) {
+    if (!pages_[index]) pages_[index] = assets().image(data_->pages[index]);
+    return pages_[index].get();
+}
+
 void Skeleton::preload_slot(std::string_view slot) const {
     const int index = find_slot(slot);
     if (index == None) return;
@@ -133,6 +139,13 @@ void Skeleton::preload_slot(std::string_view slot) const {
 }
 
 void Skeleton::advance(float seconds) {
+    // By its first frame the screen has hidden the slots that it does not want.
+    if (!std::exchange(preloaded_, true)) {
+        for (std::size_t i = 0; i < slots_.size(); ++i) {
+            if (slots_[i].alpha == 0) continue;
+            for (const auto& piece : data_->slots[i].attachments) page(piece.region.page);
+        }
+    }
     if (!playing_) return;
     posed_ = false;
     old_weight_ = std::max(old_weight_ - seconds / MeltSeconds, 0.0F);
@@ -205,10 +218,9 @@ Rect Skeleton::extent() const {
 
 void Skeleton::draw(DrawList& list, const Transform& world, std::uint8_t alpha) {
     each_shown_piece([&](const auto& piece, const Transform& bone, float share) {
-        std::shared_ptr<Image>& page = pages_[piece.region.page];
-        if (!page) page = assets().image(data_->pages[piece.region.page]);
-        if (!page) return;
-        list.add({page.get(), piece.area, piece.region.uv, colour, to_byte(share * static_cast<float>(alpha))},
+        Image* image = page(piece.region.page);
+        if (!image) return;
+        list.add({image, piece.area, piece.region.uv, colour, to_byte(share * static_cast<float>(alpha))},
                  world * bone);
     });
 }

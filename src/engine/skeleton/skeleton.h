@@ -39,7 +39,8 @@ public:
     // An empty name clears it.
     void set_attachment(std::string_view slot, std::string_view attachment);
 
-    // Pages are loaded when they are first drawn. This decodes a slot's ahead, and keeps them until the next purge.
+    // A hidden slot's pages are loaded when it is first drawn. This decodes them ahead, and keeps them until the next
+    // purge.
     void preload_slot(std::string_view slot) const;
 
     // What shows in the current pose.
@@ -66,6 +67,7 @@ private:
 
     int find(int index, std::string_view what, std::string_view wanted) const;
     int find_slot(std::string_view slot) const;
+    Image* page(std::size_t index);
     void begin(Track track, float time);
     void pose() const;
     void apply_timelines() const;
@@ -74,6 +76,7 @@ private:
 
     std::shared_ptr<const SkeletonData> data_;
     std::vector<std::shared_ptr<Image>> pages_;
+    bool preloaded_ = false;
     std::vector<SlotState> slots_;
     std::optional<Track> playing_;
     std::vector<Track> waiting_;
