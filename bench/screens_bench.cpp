@@ -42,6 +42,25 @@ struct Figures {
     double held = 0;
 };
 
+// The game runs far ahead of real time here. This notices when it asks for a picture, so that the decoder can be given
+// the time that it would really have.
+class WatchedGraphics : public Graphics {
+public:
+    explicit WatchedGraphics(Graphics& real) : real_(real) {}
+
+    int frames_in_real_time = 0;
+
+    void prepare(const std::shared_ptr<Image>& image) override {
+        frames_in_real_time += 3;
+        real_.prepare(image);
+    }
+    Size measure(const Lettering& lettering) override { return real_.measure(lettering); }
+    void draw(const DrawList& frame) override { real_.draw(frame); }
+
+private:
+    Graphics& real_;
+};
+
 class Bench {
 public:
     Bench() {
@@ -109,7 +128,7 @@ public:
     }
 
 private:
-    Game::Options options() { return {.graphics = &display_.graphics(), .speaker = &mixer_}; }
+    Game::Options options() { return {.graphics = &graphics_, .speaker = &mixer_}; }
 
     // Painting every frame would take as long as playing, so the pictures are only made ready for it.
     void measure_frame(Game& game) {
@@ -118,13 +137,16 @@ private:
         const double work = game.last_step_seconds() * 1000 + since(start);
         display_.graphics().load(frame);
 
+        // The frames of a scene change, the one that shows the new scene first included, are not frames of play.
+        const bool changing = std::exchange(shown_, director().front()) != director().front() || director().changing();
         Figures& figures = figures_[game.screen_name()];
-        if (director().changing()) {
-            // The game runs ahead of real time here; a real fade would give the decoder this long.
-            std::this_thread::sleep_for(Milliseconds(1000.0 / 60));
-        } else {
+        if (!changing) {
             figures.frames.push_back(work);
             figures.held = std::max(figures.held, game.last_step_seconds() * 1000 + since(start));
+        }
+        if (graphics_.frames_in_real_time > 0) {
+            graphics_.frames_in_real_time = std::min(graphics_.frames_in_real_time - 1, 60);
+            std::this_thread::sleep_for(Milliseconds(1000.0 / 60));
         }
         draw_now_and_then(game);
     }
@@ -137,6 +159,8 @@ private:
 
     sdl::BundledFiles files_{baked_assets()};
     sdl::Display display_{{.size = Small_Phone, .offscreen = !std::getenv("DISPLAY")}, files_};
+    WatchedGraphics graphics_{display_.graphics()};
+    const Scene* shown_ = nullptr;
     sdl::Mixer mixer_{files_};
     double empty_window_ = 0;
     long frames_ = 0;

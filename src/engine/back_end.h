@@ -34,8 +34,9 @@ public:
     virtual Size measure(const Lettering& lettering) {
         return {0.5 * lettering.style.size * static_cast<double>(lettering.text.size()), lettering.style.size};
     }
-    // Makes the frame's pictures ready. Drawing begins with this.
-    virtual void load(const DrawList& /*frame*/) {}
+    // Makes the frame's pictures ready. Drawing begins with this. False if some that can hardly be seen yet are
+    // left for another call.
+    virtual bool load(const DrawList& /*frame*/) { return true; }
     virtual void draw(const DrawList& /*frame*/) {}
 };
 

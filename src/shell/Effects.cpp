@@ -53,6 +53,10 @@ void Reverse_Frame_Animation(Sprite& sprite, double wait, int first, int last, c
     sprite.run(delay(wait), repeat(times, animate(seconds_a_frame, frames)));
 }
 
+void Preload_Pictures(std::initializer_list<std::string> files) {
+    for (const std::string& file : files) assets().image(file);
+}
+
 void Scale_In_out(Node& node, double wait, int times) {
     const Scale rest = node.scale;
     node.run(delay(wait), repeat(times, scale_to(0.3, {rest.x - 0.1, rest.y - 0.1}), scale_to(0.3, rest)));

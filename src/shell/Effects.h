@@ -24,6 +24,9 @@ void Frame_Animation_WO_SOUND(Sprite& sprite, double wait, int first, int last, 
 void Reverse_Frame_Animation(Sprite& sprite, double wait, int first, int last, const std::string& prefix, int times,
                              double seconds_a_frame);
 
+// Has large pictures decoded ahead, so that no frame waits when they are swapped in.
+void Preload_Pictures(std::initializer_list<std::string> files);
+
 // Pulses around the scale that the node has now.
 void Scale_In_out(Node& node, double wait, int times);
 void Jelly_effect(Node& node, double wait, int times);

@@ -121,6 +121,7 @@ Script::Command Script::read_command(const std::string& name, Words& words) {
         if (!words.more()) throw std::invalid_argument("expected a file");
         takes_shots_ = true;
         return [this, file = words.rest()](Game& game) {
+            while (!display_->graphics().load(game.engine().build_frame())) continue;
             game.engine().draw();
             display_->save(file);
         };

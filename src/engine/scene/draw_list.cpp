@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/assets/image.h"
+
 namespace engine {
 
 void DrawList::begin(Size design, Size frame) {
@@ -17,6 +19,17 @@ void DrawList::begin(Size design, Size frame) {
 
 float DrawList::pixels_per_point() const {
     return std::min(to_pixels_.x_axis.x, -to_pixels_.y_axis.y);
+}
+
+float DrawList::pixels_per_texel(const Batch& batch) const {
+    const Size picture = batch.image->size;
+    float most = 0;
+    for (auto quads = vertices(batch); !quads.empty(); quads = quads.subspan(4)) {
+        const Vec2 share = quads[2].uv - quads[0].uv;
+        const float texels = distance({share.x * picture.width, share.y * picture.height}, {});
+        most = std::max(most, distance(quads[0].position, quads[2].position) / texels);
+    }
+    return most;
 }
 
 void DrawList::add(const Quad& quad, const Transform& world) {

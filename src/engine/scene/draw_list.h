@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstddef>
+#include <span>
 #include <vector>
 
 #include "engine/geometry.h"
@@ -49,6 +50,11 @@ public:
     // Lettering is rasterised at this density, to be sharp.
     float pixels_per_point() const;
     const std::vector<Vertex>& vertices() const { return vertices_; }
+    std::span<const Vertex> vertices(const Batch& batch) const {
+        return {&vertices_[batch.first_vertex], batch.vertex_count};
+    }
+    // Of the largest quad of a batch that has a picture.
+    float pixels_per_texel(const Batch& batch) const;
     const std::vector<Batch>& batches() const { return batches_; }
 
 private:

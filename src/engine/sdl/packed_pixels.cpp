@@ -18,6 +18,16 @@ const Uint8* pixel_at(const SDL_Surface& surface, int x, int y) {
     return static_cast<const Uint8*>(surface.pixels) + y * surface.pitch + x * surface.format->BytesPerPixel;
 }
 
+bool is_one_colour(const SDL_Surface& surface) {
+    const int step = surface.format->BytesPerPixel;
+    const std::span top(pixel_at(surface, 0, 0), surface.w * step);
+    if (!std::equal(top.begin() + step, top.end(), top.begin())) return false;
+    for (int y = 1; y < surface.h; ++y) {
+        if (!std::equal(top.begin(), top.end(), pixel_at(surface, 0, y))) return false;
+    }
+    return true;
+}
+
 // With a clear rim, into which the edges can fade.
 SDL_Rect painted_part(const SDL_Surface& surface) {
     const SDL_Rect whole{0, 0, surface.w, surface.h};
@@ -47,8 +57,10 @@ PackedPixels::PackedPixels(const std::string& file) {
     }
     if (!decoded) throw std::runtime_error(SDL_GetError());
 
-    const SDL_Rect part = painted_part(*decoded);
-    const Size whole{decoded->w, decoded->h};
+    // A dimmer is as good stretched from one pixel.
+    const bool plain = is_one_colour(*decoded);
+    const SDL_Rect part = plain ? SDL_Rect{0, 0, 1, 1} : painted_part(*decoded);
+    const Size whole = plain ? Size{1, 1} : Size{decoded->w, decoded->h};
     width_ = part.w;
     height_ = part.h;
     const Rect pixels{part.x, part.y, part.w, part.h};

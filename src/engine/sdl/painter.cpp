@@ -21,17 +21,6 @@ bool is_software(SDL_Renderer* renderer) {
     return SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
-// Of the largest of the quads.
-float pixels_per_texel(std::span<const Vertex> quads, Size picture) {
-    float most = 0;
-    for (; !quads.empty(); quads = quads.subspan(4)) {
-        const Vec2 share = quads[2].uv - quads[0].uv;
-        const float texels = distance({share.x * picture.width, share.y * picture.height}, {});
-        most = std::max(most, distance(quads[0].position, quads[2].position) / texels);
-    }
-    return most;
-}
-
 }  // namespace
 
 Painter::Painter(SDL_Renderer* renderer, const Files& files)
@@ -94,11 +83,11 @@ void Painter::draw_quads(SDL_Texture* texture, Vertices quads) {
                        static_cast<int>(quads.size()), indices_.data(), static_cast<int>(needed));
 }
 
-void Painter::draw_batch(const DrawList::Batch& batch, Vertices quads) {
+void Painter::draw_batch(const DrawList& frame, const DrawList::Batch& batch) {
     TextureCache::View view;
     if (batch.image) {
         const bool as_it_is = software_ || batch.image->lettering;
-        view = textures_.view(*batch.image, as_it_is ? 1 : pixels_per_texel(quads, batch.image->size));
+        view = textures_.view(*batch.image, as_it_is ? 1 : frame.pixels_per_texel(batch));
         if (!view.texture) return;
         SDL_SetTextureBlendMode(view.texture, batch.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
     }
@@ -108,7 +97,8 @@ void Painter::draw_batch(const DrawList::Batch& batch, Vertices quads) {
     SDL_RenderSetClipRect(renderer_, &clip);
 
     fitted_.clear();
-    for (; !quads.empty(); quads = quads.subspan(4)) fit(quads, view.part, batch.clip);
+    for (Vertices quads = frame.vertices(batch); !quads.empty(); quads = quads.subspan(4))
+        fit(quads, view.part, batch.clip);
     draw_quads(view.texture, fitted_);
 }
 
@@ -118,9 +108,7 @@ void Painter::draw(const DrawList& frame) {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RenderClear(renderer_);
-    for (const DrawList::Batch& batch : frame.batches()) {
-        draw_batch(batch, Vertices(frame.vertices()).subspan(batch.first_vertex, batch.vertex_count));
-    }
+    for (const DrawList::Batch& batch : frame.batches()) draw_batch(frame, batch);
 }
 
 }  // namespace engine::sdl

@@ -15,14 +15,14 @@ public:
 
     void prepare(const std::shared_ptr<Image>& image) override { textures_.prepare(*image); }
     Size measure(const Lettering& lettering) override;
-    void load(const DrawList& frame) override { textures_.load(frame); }
+    bool load(const DrawList& frame) override { return textures_.load(frame); }
     // Leaves the frame in the back buffer.
     void draw(const DrawList& frame) override;
 
 private:
     using Vertices = std::span<const DrawList::Vertex>;
 
-    void draw_batch(const DrawList::Batch& batch, Vertices quads);
+    void draw_batch(const DrawList& frame, const DrawList::Batch& batch);
     void fit(Vertices quad, const Rect& part, const Rect& clip);
     void draw_quads(SDL_Texture* texture, Vertices quads);
 

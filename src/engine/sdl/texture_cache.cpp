@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <stdexcept>
 
 #include "engine/journal.h"
@@ -19,6 +20,12 @@ SDL_Point size_of(SDL_Texture* texture) {
     SDL_Point size{};
     if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &size.x, &size.y);
     return size;
+}
+
+// Still faint or tiny, as a close-up is in its first frames: nobody will see it come a frame late.
+bool is_only_appearing(const DrawList& frame, const DrawList::Batch& batch) {
+    return frame.vertices()[batch.first_vertex].rgba[3] < 96 ||
+           frame.pixels_per_texel(batch) < 0.35F * frame.pixels_per_point();
 }
 
 // Null if the renderer cannot do it.
@@ -118,22 +125,32 @@ void TextureCache::upload(Image& image, float pixels_per_point) {
     if (texture) resident_.push_back(&picture);
 }
 
-void TextureCache::load(const DrawList& frame) {
+bool TextureCache::load(const DrawList& frame) {
     ++frame_;
     for (const DrawList::Batch& batch : frame.batches()) {
         if (batch.image) picture_of(*batch.image).last_frame = frame_;
     }
+
+    const auto enough = std::chrono::steady_clock::now() + std::chrono::milliseconds(2);
+    bool complete = true;
     for (const DrawList::Batch& batch : frame.batches()) {
         if (!batch.image) continue;
         const Picture& picture = picture_of(*batch.image);
-        if (!picture.sizes.front() && !picture.broken) upload(*batch.image, frame.pixels_per_point());
+        if (picture.sizes.front() || picture.broken) continue;
+        if (std::chrono::steady_clock::now() > enough && is_only_appearing(frame, batch)) {
+            complete = false;
+        } else {
+            upload(*batch.image, frame.pixels_per_point());
+        }
     }
+    return complete;
 }
 
 TextureCache::View TextureCache::view(Image& image, float pixels_per_texel) {
     Picture& picture = picture_of(image);
     auto* size = picture.sizes.begin();
-    for (; *size && size + 1 != picture.sizes.end() && pixels_per_texel < 0.45F; ++size, pixels_per_texel *= 2) {
+    for (; *size && size + 1 != picture.sizes.end() && size_of(size->get()).x > 1 && pixels_per_texel < 0.45F;
+         ++size, pixels_per_texel *= 2) {
         if (!size[1]) size[1] = halved(renderer_, size->get());
         if (!size[1]) break;
     }

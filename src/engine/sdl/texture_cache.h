@@ -15,15 +15,15 @@ namespace engine::sdl {
 class TextureCache {
 public:
     struct View {
-        SDL_Texture* texture = nullptr;  // null: the picture is broken, which has been noted
+        SDL_Texture* texture = nullptr;  // null: the picture is late, or broken, which has been noted
         Rect part{0, 0, 1, 1};           // the share of the picture that it holds; the rest is clear
     };
 
     TextureCache(SDL_Renderer* renderer, const Files& files, Typesetter& typesetter);
 
     void prepare(Image& image);
-    // Gives each picture of the frame a texture.
-    void load(const DrawList& frame);
+    // Gives the pictures of the frame their textures. False if some, for lack of time, are left for the next frame.
+    bool load(const DrawList& frame);
     // Of a picture of the frame last loaded. One drawn at much less than its size comes shrunk, or it would be jagged.
     View view(Image& image, float pixels_per_texel);
 

@@ -51,6 +51,21 @@ void Bedroom::Add_Mat() {
     mat = &add_sprite(kitty_asset("KWV_Mat.png"), {.at = {203.09, 193.38}, .scale = Item_Scale});
 }
 
+void Bedroom::Preload_Designs() {
+    for (int design = 1; design <= Bedroom_Designs; ++design) {
+        Preload_Pictures({kitty_asset("KWV_Bed%d_Back.png", design), kitty_asset("KWV_Curtain_%d_1.png", design),
+                          kitty_asset("KWV_Blanket_%d_%d.png", design, Pulled_Up)});
+        if (Beds[design - 1].has_front) Preload_Pictures({kitty_asset("KWV_Bed%d_Front.png", design)});
+    }
+}
+
+void Bedroom::Preload_Blanket_And_Curtain() {
+    Preload_Pictures({kitty_asset("KWV_Curtain_%d_2.png", SEL_Curtain)});
+    for (int frame = Turned_Down; frame <= Pulled_Up; ++frame) {
+        Preload_Pictures({kitty_asset("KWV_Blanket_%d_%d.png", SEL_Blanket, frame)});
+    }
+}
+
 void Bedroom::Make_Bed(int design) {
     const Bed& bed = Beds[design - 1];
     bed_back->set_image(kitty_asset("KWV_Bed%d_Back.png", design));

@@ -23,6 +23,10 @@ protected:
     void Add_Furniture(int bed_design, int blanket_design, int blanket_frame);
     void Add_Mat();
 
+    // What the wake-up offers, and what the later screens change in the chosen designs.
+    static void Preload_Designs();
+    static void Preload_Blanket_And_Curtain();
+
     // Shows that bed, with the blanket on it.
     void Make_Bed(int design);
     void Lay_Blanket(int bed_design);

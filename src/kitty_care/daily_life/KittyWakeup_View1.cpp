@@ -39,6 +39,7 @@ KittyWakeup_View1::KittyWakeup_View1()
                               {.at = {517, 68 - Max_Gap_HEIGHT}, .scale = Item_Scale, .z = 2, .visible = false});
 
     after(0.5, &KittyWakeup_View1::Enter_Effect);
+    Preload_Designs();
 }
 
 // ---- The step driver and the hints ----

@@ -51,6 +51,7 @@ KittyWakeup_View2::KittyWakeup_View2()
     pointer = &add<Pointer_Hint>({.z = 2});
 
     after(0.5, &KittyWakeup_View2::Enter_Effect);
+    Preload_Blanket_And_Curtain();
 }
 
 // Leaves the night dress and its cap.

@@ -55,6 +55,7 @@ Sleeping_View::Sleeping_View() : Bedroom({.first_step = Garbage, .panel_z = 5}) 
     Touch_Duration(0.5);
     after(0.5, &Sleeping_View::Dustbin_Entry);
     after(0.4, &Sleeping_View::Preload_Sound);
+    Preload_Blanket_And_Curtain();
 }
 
 void Sleeping_View::Build_Room() {

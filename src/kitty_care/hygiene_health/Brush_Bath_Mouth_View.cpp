@@ -92,6 +92,7 @@ Brush_Bath_Mouth_View::Brush_Bath_Mouth_View() : Activity({.direction = Left_Row
 
     after(0.4, &View::Preload_Sound);
     after(1, &View::Tool_Entry_Exit);
+    Preload_Pictures({kitty_asset("BBM_ShowerUse.png")});
 }
 
 void Brush_Bath_Mouth_View::Build_Room() {
