@@ -65,7 +65,8 @@ Mom_Doctor_View::Mom_Doctor_View()
 
     Open_Close_Eye();
     after(1, &Mom_Doctor_View::Tool_Entry);
-    Preload_Pictures({"MDV_Character_After_Born.png", "MDV_Oxigen_Mask_Use.png", "MDV_Drip_Run.png"});
+    Preload_Pictures({"MDV_Happy.png", "MDV_Sad.png", "MDV_Tired.png", "MDV_Character_After_Born.png",
+                      "MDV_Oxigen_Mask_Use.png", "MDV_Drip_Run.png"});
     for (int frame = 2; frame <= 5; ++frame) Preload_Pictures({numbered("MDV_Curtain_%d.png", frame)});
 }
 
