@@ -62,7 +62,9 @@ public:
             cache_.splice(cache_.begin(), cache_, found);
         } else {
             const std::string bytes = files_.read(path, Files::Whole).value_or("");
-            cache_.push_front({path, Chunk(Mix_LoadWAV_RW(stream_of(bytes), 1))});
+            // Closed here, since the mixer forgets to if it does not know the format.
+            const Handle<SDL_RWops, SDL_RWclose> stream(stream_of(bytes));
+            cache_.push_front({path, Chunk(Mix_LoadWAV_RW(stream.get(), 0))});
             if (!cache_.front().chunk) note_broken(path);
             trim_cache();
         }

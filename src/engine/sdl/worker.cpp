@@ -1,5 +1,7 @@
 #include "engine/sdl/worker.h"
 
+#include <SDL.h>
+
 namespace engine::sdl {
 
 void Worker::add(std::deque<Job>& queue, Job job) {
@@ -19,6 +21,7 @@ void Worker::work(const std::stop_token& stop) {
         job();
         held.lock();
     }
+    SDL_TLSCleanup();  // SDL does this only for threads of its own
 }
 
 }  // namespace engine::sdl
