@@ -80,16 +80,24 @@ void Show_Slots(Skeleton& kitty, const Slots& slots) {
     for (const std::string& slot : slots) kitty.show_slot(slot);
 }
 
+void Preload_Sounds(std::initializer_list<const char*> files) {
+    for (const char* file : files) audio().preload(kitty_asset(file));
+}
+
+void Preload_Sounds(const char* pattern, int count) {
+    for (int n = 1; n <= count; ++n) audio().preload(kitty_asset(pattern, n));
+}
+
 void Happy_Voice(int voices) {
-    play_sound(kitty_asset("Character_Happy_%d_SFX.mp3", random_int(1, voices)));
+    play_kitty_sound("Character_Happy_%d_SFX.mp3", random_int(1, voices));
 }
 
 void Preload_Happy_Voices() {
-    for (int i = 1; i <= 15; ++i) audio().preload(kitty_asset("Character_Happy_%d_SFX.mp3", i));
+    Preload_Sounds("Character_Happy_%d_SFX.mp3", 15);
 }
 
 void Tool_Done_Sound() {
-    play_sound(kitty_asset("ToolDone_SFX_%d.mp3", random_int(1, 3)));
+    play_kitty_sound("ToolDone_SFX_%d.mp3", random_int(1, 3));
 }
 
 Action Dripping(double drop_scale, double fall) {

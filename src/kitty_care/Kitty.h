@@ -29,6 +29,10 @@ Slots Symptom_Slots();      // what the doctor treats
 void Hide_Slots(Skeleton& kitty, const Slots& slots);
 void Show_Slots(Skeleton& kitty, const Slots& slots);
 
+// Files of kitty mode: a list, or a pattern's from 1 to `count`.
+void Preload_Sounds(std::initializer_list<const char*> files);
+void Preload_Sounds(const char* pattern, int count);
+
 // One of the first `voices` happy mews, of 15.
 void Happy_Voice(int voices);
 void Preload_Happy_Voices();

@@ -491,7 +491,7 @@ void Home_Making::Home_Set_Action() {
 
     Reset_Began();
     input().set_enabled(false);
-    BridgeClass::Vibrate(25);
+    Vibrate(25);
     Offered_Thumb().opacity = 0;
     held_tool->visible = false;
     if (offered_part % 5 == 0) Appriciation();

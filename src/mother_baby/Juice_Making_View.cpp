@@ -240,7 +240,7 @@ void Juice_Making_View::Start_Apple_Cuts() {
 void Juice_Making_View::Cut_The_Apple() {
     hand->Off();
     play_sound("snd_knife_select.mp3");
-    BridgeClass::Vibrate(35);
+    Vibrate(35);
     apple_knife->run(
         move_to(0.2, Apple_Strokes[cuts_made].to), [this] { Apple_Cut_Made(); }, delay(0.2));
 }

@@ -60,7 +60,7 @@ void Mom_Dressup_View::Touch_Thumbs() {
 
 void Mom_Dressup_View::Touch_Done_Button() {
     if (!rope->Hangs() || !Touched(rope->button)) return;
-    BridgeClass::Vibrate(25);
+    Vibrate(25);
     DV_Hand->HideHand();
     play_sound("Tap_Button.mp3");
     rope->Pull([this] {

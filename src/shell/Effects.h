@@ -1,12 +1,17 @@
 // The praise, bursts, frame animations and pulses that all screens share. A repeat count may be Endless.
 #pragma once
 
+#include "shell/BridgeClass.h"
 #include "shell/Prelude.h"
 
 namespace game {
 
 // One of five voices of praise.
 void Appriciation();
+
+inline void Vibrate(int milliseconds) {
+    BridgeClass::Vibrate(milliseconds);
+}
 
 // A burst with its sound, which removes itself: stars falling at the end of an activity, or a finished tool's.
 inline constexpr bool Falling_Stars = true;

@@ -33,4 +33,14 @@ std::string kitty_asset(std::string_view file, Numbers... numbers) {
     }
 }
 
+// `play_sound` and the action `sound`, for kitty mode's files.
+template <class... Numbers>
+SoundId play_kitty_sound(std::string_view file, Numbers... numbers) {
+    return play_sound(kitty_asset(file, numbers...));
+}
+
+inline Action kitty_sound(std::string_view file) {
+    return sound(kitty_asset(file));
+}
+
 }  // namespace game

@@ -86,7 +86,7 @@ void Bedroom::Draw_Curtain(bool open) {
 }
 
 void Bedroom::Switch_Lamp() {
-    play_sound(kitty_asset("Lamp_OFF.mp3"));
+    play_kitty_sound("Lamp_OFF.mp3");
     lamp->run(scale_to(0.2, {0.6, 0.57}), scale_to(0.2, 0.6));
     lamp_light->visible = !lamp_light->visible;
 }

@@ -62,7 +62,7 @@ void Choice_Panel::Panel_Entry_Exit() {
     if (raised) return Lower_Row([this] { Panel_Entry_Exit(); });
 
     raised = true;
-    play_sound(kitty_asset("PanelIn.mp3"));
+    play_kitty_sound("PanelIn.mp3");
     for (int i = 0; i < Bedroom_Designs; ++i) {
         choice_thumbs[i]->set_image(kitty_asset(Design_Thumbs[category - 1], i + 1));
     }
@@ -71,7 +71,7 @@ void Choice_Panel::Panel_Entry_Exit() {
 
 void Choice_Panel::Lower_Row(Action then) {
     raised = false;
-    play_sound(kitty_asset("PanelOut.mp3"));
+    play_kitty_sound("PanelOut.mp3");
     run(move_by(0.2, {0, -120}), std::move(then));
 }
 

@@ -89,21 +89,21 @@ void Dressup_View::Add_Panels() {
 
 void Dressup_View::Preload_Sound() {
     Preload_Happy_Voices();
-    audio().preload(kitty_asset("Sparkle.mp3"));
+    Preload_Sounds({"Sparkle.mp3"});
 }
 
 void Dressup_View::Enter_Effect() {
     star_particle->restart();
     kitty->run(scale_to(1, Item_Scale));
     shade->run(together(fade_in(0.25), scale_to(0.25, Item_Scale)), delay(0.5), fade_out(0.5));
-    play_sound(kitty_asset("Sparkle.mp3"));
+    play_kitty_sound("Sparkle.mp3");
     after(1.5, &Dressup_View::Main_Panel_Next_Prev);
 }
 
 void Dressup_View::Main_Panel_Next_Prev() {
     category_panel->run(show(), move_by(0.5, {-500, 0}));
     Touch_Duration(0.5);
-    play_sound(kitty_asset("Tool_Exit.mp3"));
+    play_kitty_sound("Tool_Exit.mp3");
     for (const Shelf& shelf : shelves) {
         shelf.button->scale = 0;
         shelf.button->run(back_out(scale_to(0.5, 1)));
@@ -125,9 +125,9 @@ void Dressup_View::Touch_Began() {
 
 void Dressup_View::Choose_Category(Category chosen) {
     LDV_Hand->Hide_All();
-    play_sound(kitty_asset("Button_Press.mp3"));
+    play_kitty_sound("Button_Press.mp3");
     Touch_Duration(0.5);
-    BridgeClass::Vibrate(30);
+    Vibrate(30);
     for (const Category kind : Categories) {
         Sprite& button = *Shelf_Of(kind).button;
         button.stop_actions();
@@ -143,11 +143,11 @@ void Dressup_View::Choose_Category(Category chosen) {
 void Dressup_View::Side_Panel_Entry_Exit(Slide mode) {
     if (mode == Close) {
         item_panel->Rest_Buttons();
-        play_sound(kitty_asset("PanelOut.mp3"));
+        play_kitty_sound("PanelOut.mp3");
         item_panel->run(move_by(0.25, {500, 0}), hide(), [this] { Side_Panel_Entry_Exit(Open); });
         return;
     }
-    play_sound(kitty_asset("PanelIn.mp3"));
+    play_kitty_sound("PanelIn.mp3");
     item_panel->Offer(kitty_asset(Facts_Of(category).thumbnails), Facts_Of(category).above_stand);
     Preload_Items();
     item_panel->run(show(), move_by(0.25, {-500, 0}), [this] { item_panel->Scroll_To_Top(); });
@@ -166,8 +166,8 @@ void Dressup_View::Preload_Items() {
 void Dressup_View::Panel_Button_Click(Button& sender) {
     if (!Throttle(*apply_guard, 0.15)) return;
     LDV_Hand->Hide_All();
-    play_sound(kitty_asset("Button_Press.mp3"));
-    BridgeClass::Vibrate(15);
+    play_kitty_sound("Button_Press.mp3");
+    Vibrate(15);
     item_panel->Pulse(sender);
     Apply_Item(sender);
 }
@@ -218,11 +218,11 @@ void Dressup_View::Check_View_Done() {
 
 void Dressup_View::Pull_Rope() {
     LDV_STN->Hide_All_Btn();
-    BridgeClass::Vibrate(25);
+    Vibrate(25);
     LDV_Hand->Hide_All();
-    play_sound(kitty_asset("Button_Press.mp3"));
+    play_kitty_sound("Button_Press.mp3");
     rope->Pull([this] {
-        play_sound(kitty_asset("PanelOut.mp3"));
+        play_kitty_sound("PanelOut.mp3");
         item_panel->run(move_by(0.5, {500, 0}), hide());
         category_panel->run(move_by(0.5, {500, 0}), hide());
         after(1, &Dressup_View::View_Done);

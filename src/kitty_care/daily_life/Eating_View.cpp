@@ -57,7 +57,7 @@ void Eating_View::Preload_Sound() {
 }
 
 void Eating_View::Enter_Effect() {
-    play_sound(kitty_asset(Hungry_Voice));
+    play_kitty_sound(Hungry_Voice);
     // Behind an interstitial there is no fade, so a quick child may have served something already.
     if (!served) pointer->Point_At(courses.front().line.picture->position_in(*this));
 }
@@ -92,7 +92,7 @@ void Eating_View::Serve(Course& course) {
     if (served) served->food->visible = false;
     served = &course;
     Reset_Hint();
-    play_sound(kitty_asset("PanelIn.mp3"));
+    play_kitty_sound("PanelIn.mp3");
 
     const bool plated = course.product == Plated_Food;
     const bool drink = course.product == The_Drink;
@@ -134,7 +134,7 @@ void Eating_View::Food_End() {
     if (!held_tool->box().meets(Mouth_Zone)) return;
     served->eaten = true;
     Reset_Began();
-    play_sound(kitty_asset("Tool_Exit.mp3"));
+    play_kitty_sound("Tool_Exit.mp3");
 
     if (served->product == The_Drink) {
         Drink();
@@ -145,7 +145,7 @@ void Eating_View::Food_End() {
         Eat(*held_tool, {366, 527}, {9, 90}, *plate);
     }
 
-    const Action list_leaves = sequence(delay(8), sound(kitty_asset("PanelOut.mp3")), move_by(0.5, {-500, 0}));
+    const Action list_leaves = sequence(delay(8), kitty_sound("PanelOut.mp3"), move_by(0.5, {-500, 0}));
     if (Next_Step() == Second_List) {
         list->run(list_leaves, [this] { Show_Second_List(); });
     } else if (step == Ending) {
@@ -160,7 +160,7 @@ void Eating_View::Drink() {
         tool_sound.Loop(kitty_asset("Drink_SFX.mp3"));
     };
     const auto clear_away = [this] {
-        play_sound(kitty_asset("PanelOut.mp3"));
+        play_kitty_sound("PanelOut.mp3");
         held_tool->run(Shrink_Away());
         plate->run(Shrink_Away());
         Done_Effect_Method();
@@ -181,7 +181,7 @@ void Eating_View::Eat(Sprite& bite, Vec2 lips, Vec2 swallow, Sprite& leftover) {
         Tool_Completed_Particle();
     };
     const auto clear_away = [this, &leftover] {
-        play_sound(kitty_asset("PanelOut.mp3"));
+        play_kitty_sound("PanelOut.mp3");
         leftover.run(Shrink_Away());
         Done_Effect_Method();
     };
@@ -194,7 +194,7 @@ void Eating_View::Eat(Sprite& bite, Vec2 lips, Vec2 swallow, Sprite& leftover) {
 void Eating_View::Tool_Completed_Particle() {
     reward_particle->restart();
     kitty->play_then_loop("Happy", "Normal");
-    play_sound(kitty_asset("Yummy_%d.mp3", random_int(1, 3)));
+    play_kitty_sound("Yummy_%d.mp3", random_int(1, 3));
     Sparkle_And_Laugh();
 }
 
@@ -207,7 +207,7 @@ void Eating_View::Show_Second_List() {
         courses[i].line.picture->visible = i >= Second_List;
         courses[i].line.tick->visible = false;
     }
-    play_sound(kitty_asset("PanelIn.mp3"));
+    play_kitty_sound("PanelIn.mp3");
     list->run(move_by(0.5, {500, 0}));
 }
 

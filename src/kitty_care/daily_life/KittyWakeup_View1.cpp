@@ -52,14 +52,14 @@ void KittyWakeup_View1::Enter_Effect() {
 void KittyWakeup_View1::Tool_Entry_Exit() {
     switch (Next_Step()) {
         case Build_Clock:
-            part_panel->run(sound(kitty_asset("Tool_Exit.mp3")), back_out(move_by(1, {0, 500})));
+            part_panel->run(kitty_sound("Tool_Exit.mp3"), back_out(move_by(1, {0, 500})));
             return after(1.1, &KittyWakeup_View1::Tool_Indication);
         case Clock_To_Table:
             part_panel->run(back_in(move_by(1, {0, -500})));
             dimmer->run(delay(1.1), fade_out(0.3));
             clock->run(delay(1.1), To_The_Table(), [this] { room_lock = false; });
             return after(1.8, &KittyWakeup_View1::Tool_Entry_Exit);
-        case Furnish: return choices->run(sound(kitty_asset("Tool_Exit.mp3")), move_by(1, {0, 500}));
+        case Furnish: return choices->run(kitty_sound("Tool_Exit.mp3"), move_by(1, {0, 500}));
         case Next_Button:
             return choices->run(back_in(move_by(1, {0, -500})), [this] {
                 next_button->visible = true;
@@ -145,8 +145,8 @@ void KittyWakeup_View1::Clock_Part_Place() {
     }
 
     End_Drag();
-    play_sound(kitty_asset("KRV_Put_SFX.mp3"));
-    BridgeClass::Vibrate(35);
+    play_kitty_sound("KRV_Put_SFX.mp3");
+    Vibrate(35);
     part_thumbs[current_part]->tag = Placed;
     held_tool->visible = false;
     part.run(Hop());
@@ -167,7 +167,7 @@ void KittyWakeup_View1::Tool_End() {
 
 bool KittyWakeup_View1::Curtain_Tap() {
     if (room_lock || !Touched(*curtain)) return false;
-    play_sound(kitty_asset("KWV_Curtain_Open_SFX.mp3"));
+    play_kitty_sound("KWV_Curtain_Open_SFX.mp3");
     Draw_Curtain(!curtain_open);
     return true;
 }
@@ -194,7 +194,7 @@ bool KittyWakeup_View1::Design_Tap() {
             case Choice_Panel::Curtain: Choose_Curtain(design); break;
         }
         choices->Note_Choice(thumb);
-        play_sound(kitty_asset("KWV_Stars_%d.mp3", random_int(1, 4)));
+        play_kitty_sound("KWV_Stars_%d.mp3", random_int(1, 4));
         return true;
     }
     return false;

@@ -73,7 +73,7 @@ void KittyWakeup_View2::Enter_Effect() {
 }
 
 void KittyWakeup_View2::Start_Ringing() {
-    alarm_timer->run(forever([this] { last_ring = play_sound(kitty_asset("KWV_AlarmSound_SFX.mp3")); }, delay(10)));
+    alarm_timer->run(forever([this] { last_ring = play_kitty_sound("KWV_AlarmSound_SFX.mp3"); }, delay(10)));
     clock_parts[Hour_Hand]->run(forever(rotate_by(60, 65)));
     clock_parts[Minute_Hand]->run(forever(rotate_by(30, 360)));
     clock->run(forever(scale_to(0.2, {Item_Scale + 0.03, Item_Scale - 0.03}), scale_to(0.2, Item_Scale)));
@@ -83,7 +83,7 @@ void KittyWakeup_View2::Start_Ringing() {
 void KittyWakeup_View2::Tool_Entry_Exit() {
     switch (Next_Step()) {
         case Alarm:
-            play_sound(kitty_asset("WKV_TimeTo Wake Up_SFX.mp3"));
+            play_kitty_sound("WKV_TimeTo Wake Up_SFX.mp3");
             return after(1.1, &KittyWakeup_View2::Tool_Indication);
         case Ending: Appriciation(); return after(2.1, &KittyWakeup_View2::View_Done);
         default: room_lock = false; return after(0, &KittyWakeup_View2::Tool_Indication);
@@ -127,7 +127,7 @@ void KittyWakeup_View2::Touch_Began() {
 
 void KittyWakeup_View2::Accept_Tap() {
     Finish_Step();
-    BridgeClass::Vibrate(35);
+    Vibrate(35);
 }
 
 void KittyWakeup_View2::Stop_Alarm() {
@@ -144,7 +144,7 @@ void KittyWakeup_View2::Stop_Alarm() {
 
 void KittyWakeup_View2::Open_Curtain() {
     Reset_Hints();
-    play_sound(kitty_asset("KWV_Curtain_Open_SFX.mp3"));
+    play_kitty_sound("KWV_Curtain_Open_SFX.mp3");
     Accept_Tap();
     Draw_Curtain(true);
     curtain->run(delay(0.2), [] { Appriciation(); });
@@ -154,11 +154,11 @@ void KittyWakeup_View2::Open_Curtain() {
 void KittyWakeup_View2::Fold_Blanket() {
     Tap_Sound();
     Accept_Tap();
-    play_sound(kitty_asset("WKV_Blanket_Open_SFX.mp3"));
+    play_kitty_sound("WKV_Blanket_Open_SFX.mp3");
     Reverse_Frame_Animation(*blanket, 0, 2, Pulled_Up, kitty_asset("KWV_Blanket_%d_", SEL_Blanket), 1, 0.2);
     blanket->run(delay(0.2), [this] {
         sleeping_kitty->loop("Wakeup");
-        play_sound(kitty_asset("KWV_Wakeup_SFX.mp3"));
+        play_kitty_sound("KWV_Wakeup_SFX.mp3");
     });
     after(1.2, &KittyWakeup_View2::Tool_Entry_Exit);
 }
@@ -168,7 +168,7 @@ void KittyWakeup_View2::Wake_Kitty() {
     Accept_Tap();
     sleeping_kitty->opacity = kitty_shadow->opacity = 0;
     standing_kitty->opacity = 255;
-    standing_kitty->run(sound(kitty_asset("Character_Sad_2_SFX.mp3")),
+    standing_kitty->run(kitty_sound("Character_Sad_2_SFX.mp3"),
                         together(rotate_to(1, 0), scale_to(1, 0.4), move_to(1, {272.21, 213.01})));
     after(2, &KittyWakeup_View2::Tool_Entry_Exit);
 }
@@ -178,7 +178,7 @@ void KittyWakeup_View2::Cheer_Kitty() {
     Accept_Tap();
     Particle_Use(*this, kitty_asset("WKV_Heart_Particle.plist"), 0.2, {271.36, 649.06});
     standing_kitty->play_then_loop("Sleepy_Mood_2", "Happy");
-    play_sound(kitty_asset("Character_Happy_%d_SFX.mp3", 1));
+    play_kitty_sound("Character_Happy_%d_SFX.mp3", 1);
     after(1, &KittyWakeup_View2::Tool_Entry_Exit);
 }
 

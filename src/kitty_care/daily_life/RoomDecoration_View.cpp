@@ -133,11 +133,9 @@ void RoomDecoration_View::Add_Decoration_Panel() {
 }
 
 void RoomDecoration_View::Preload_Sound() {
-    for (int i = 1; i <= 3; ++i) audio().preload(kitty_asset("ToolDone_SFX_%d.mp3", i));
+    Preload_Sounds("ToolDone_SFX_%d.mp3", 3);
     Preload_Happy_Voices();
-    for (const char* file : {"Trash_Object.mp3", "towel_face_clean.mp3", "tool_particle.mp3", "Enable_Home_Btn.mp3"}) {
-        audio().preload(kitty_asset(file));
-    }
+    Preload_Sounds({"Trash_Object.mp3", "towel_face_clean.mp3", "tool_particle.mp3", "Enable_Home_Btn.mp3"});
 }
 
 void RoomDecoration_View::Enter_Effect() {
@@ -151,7 +149,7 @@ void RoomDecoration_View::Tool_Entry_Exit() {
     switch (Next_Step()) {
         case Junk:
             for (Sprite* thing : junk) thing->run(forever(Press(0.25, Item_Scale)));
-            dustbin->run(sound(kitty_asset("Tool_Exit.mp3")), show(), back_out(move_by(0.5, {0, 1000})));
+            dustbin->run(kitty_sound("Tool_Exit.mp3"), show(), back_out(move_by(0.5, {0, 1000})));
             return after(0.51, &RoomDecoration_View::Tool_Indication);
         case Mop: return Commom_Tool_Done(*dustbin, *mop);
         case Decorating:
@@ -163,10 +161,10 @@ void RoomDecoration_View::Tool_Entry_Exit() {
 }
 
 void RoomDecoration_View::Commom_Tool_Done(Sprite& old_tool, Sprite& new_tool) {
-    play_sound(kitty_asset("Tool_Exit.mp3"));
+    play_kitty_sound("Tool_Exit.mp3");
     held_tool->run(back_in(move_by(0.5, {-1200, 0})));
     old_tool.run(delay(0.2), back_in(move_by(0.5, {0, -500})), hide());
-    new_tool.run(delay(0.7), show(), sound(kitty_asset("Tool_Exit.mp3")), move_by(0.5, {0, 500}));
+    new_tool.run(delay(0.7), show(), kitty_sound("Tool_Exit.mp3"), move_by(0.5, {0, 500}));
     after(1.21, &RoomDecoration_View::Tool_Indication);
 }
 
@@ -221,7 +219,7 @@ void RoomDecoration_View::Touch_Ended() {
 
 // The settings buttons stay during a drag here.
 void RoomDecoration_View::Click_Common_Action(Sprite& tool) {
-    play_sound(kitty_asset("Tap_Button.mp3"));
+    play_kitty_sound("Tap_Button.mp3");
     tool_held = true;
     picked = &tool;
     tool.visible = false;
@@ -247,13 +245,13 @@ void RoomDecoration_View::Garbage_Action() {
     picked->tag = Done;
     held_tool->run(move_to(0.15, dustbin->position + Vec2{0, 100}), hide());
     bin_copies.at(picked)->run(
-        delay(0.15), show(), sound(kitty_asset("Trash_Object.mp3")),
-        together(rotate_by(0.5, 360), move_by(0.5, {0, -200})), [this] {
+        delay(0.15), show(), kitty_sound("Trash_Object.mp3"), together(rotate_by(0.5, 360), move_by(0.5, {0, -200})),
+        [this] {
             Tool_Done_Sound();
             Particle_Use(*this, kitty_asset("RCV_Dustbin_Particle.plist"), 0, dustbin->position + Vec2{0, 50});
         });
     dustbin->run(
-        delay(0.65), move_by(0.1, {0, -10}), [] { BridgeClass::Vibrate(30); }, move_by(0.1, {0, 10}));
+        delay(0.65), move_by(0.1, {0, -10}), [] { Vibrate(30); }, move_by(0.1, {0, 10}));
     Reset_Began();
 
     if (First_Untouched(junk)) return after(0.82, &RoomDecoration_View::Tool_Indication);
@@ -289,7 +287,7 @@ void RoomDecoration_View::Mob_Action() {
 
     Tool_Done_Sound();
     Particle_Use(*this, kitty_asset("RCV_Complete_Shine_Particls.plist"), 0, spot->position);
-    BridgeClass::Vibrate(30);
+    Vibrate(30);
     spot->tag = Done;
     Tap_Indication();
     // The spots decide, not the bar: its last fill has only just begun, and the finger may lift before it ends.
@@ -309,7 +307,7 @@ void RoomDecoration_View::Progress_Entry_Exit() {
 // ---- The decoration panel ----
 
 void RoomDecoration_View::Icon_Show() {
-    play_sound(kitty_asset("PanelIn.mp3"));
+    play_kitty_sound("PanelIn.mp3");
     Slide_Panel(0.5, Icons_Out);
 }
 
@@ -318,8 +316,8 @@ void RoomDecoration_View::Touch_Decorations() {
     if (tapped != Categories.end()) Choose_Category(*tapped);
 
     if (rope->Hangs() && Touched(rope->button)) {
-        BridgeClass::Vibrate(25);
-        play_sound(kitty_asset("Tap_Button.mp3"));
+        Vibrate(25);
+        play_kitty_sound("Tap_Button.mp3");
         rope->Pull([this] { Send_Panel_Away(); });
     } else if (list_open && In_The_Room(touch_point)) {
         Close_List();
@@ -327,10 +325,10 @@ void RoomDecoration_View::Touch_Decorations() {
 }
 
 void RoomDecoration_View::Choose_Category(Category chosen) {
-    play_sound(kitty_asset("Tap_Button.mp3"));
+    play_kitty_sound("Tap_Button.mp3");
     const bool changed = std::exchange(category, chosen) != chosen;
     Touch_Duration(0.1);
-    BridgeClass::Vibrate(30);
+    Vibrate(30);
     Rest_Icons();
     for (const Category kind : Categories) {
         Room(kind).icon->set_image(kitty_asset(kind == chosen ? "RDV_DoneIcons_%d.png" : "RDV_Icons_%d.png", kind));
@@ -359,7 +357,7 @@ void RoomDecoration_View::Side_Panel_Entry_Exit() {
 void RoomDecoration_View::Close_List() {
     Rest_Icons();
     list_open = false;
-    play_sound(kitty_asset("PanelIn.mp3"));
+    play_kitty_sound("PanelIn.mp3");
     Slide_Panel(0.25, Icons_Out);
 }
 
@@ -380,8 +378,8 @@ void RoomDecoration_View::Slide_Panel(double seconds, float x) {
 
 void RoomDecoration_View::Panel_Button_Click(Button& sender) {
     if (category == No_Category || !Throttle(*release_guard, 0.25)) return;
-    play_sound(kitty_asset("Tap_Button.mp3"));
-    BridgeClass::Vibrate(15);
+    play_kitty_sound("Tap_Button.mp3");
+    Vibrate(15);
     decoration_panel->Pulse(sender);
     Room(category).badge->visible = false;
     Decoartion(sender.tag);
@@ -391,7 +389,7 @@ void RoomDecoration_View::Decoartion(int item) {
     Furnishing& furnishing = Room(category);
     Sprite& sprite = *furnishing.sprite;
     const std::string picture = Picture(category, item);
-    play_sound(kitty_asset("tool_particle.mp3"));
+    play_kitty_sound("tool_particle.mp3");
     if (++decorations % 5 == 0) Appriciation();
 
     if (Sprite* overlay = furnishing.overlay) {
@@ -426,13 +424,13 @@ void RoomDecoration_View::DoneEnabled() {
     const auto decorated = [](const Furnishing& furnishing) { return furnishing.sprite->tag == Done; };
     if (rope->tag != Done_Rope::Up || !std::ranges::all_of(furnishings, decorated)) return;
     rope->Drop();
-    play_sound(kitty_asset("Enable_Home_Btn.mp3"));
+    play_kitty_sound("Enable_Home_Btn.mp3");
 }
 
 void RoomDecoration_View::Send_Panel_Away() {
     Finish_Step();  // no icon can call the panel back
     RDV_STN->Hide_All_Btn();
-    play_sound(kitty_asset("PanelOut.mp3"));
+    play_kitty_sound("PanelOut.mp3");
     decoration_panel->run(list_open ? move_by(0.75, {750, 0}) : move_by(0.5, {500, 0}), hide());
     after(list_open ? 0.8 : 0.51, &RoomDecoration_View::View_Done);
 }

@@ -21,8 +21,7 @@ List_Line::List_Line(Node& list, Product product, Vec2 picture_at, Vec2 tick_at)
       tick(&list.add_sprite(kitty_asset("SV_Right_Done_Button.png"), {.at = tick_at, .visible = false})) {}
 
 void List_Line::Tick_Off() const {
-    tick->run(delay(0.65), sound(kitty_asset("Sparkle.mp3")), show(),
-              [done = picture] { done->run(tint_to(0.2, Grey)); });
+    tick->run(delay(0.65), kitty_sound("Sparkle.mp3"), show(), [done = picture] { done->run(tint_to(0.2, Grey)); });
 }
 
 Shop::Shop(bool reports, int first_step)
@@ -43,11 +42,8 @@ Shop::Shelf Shop::Add_Rack(double product_scale) {
 }
 
 void Shop::Preload(std::initializer_list<const char*> files) {
-    for (const char* file :
-         {"Button_Press.mp3", "PanelOut.mp3", "Sparkle_Tool_SFX.mp3", "Laugh.mp3", "Tool_Exit.mp3"}) {
-        audio().preload(kitty_asset(file));
-    }
-    for (const char* file : files) audio().preload(kitty_asset(file));
+    Preload_Sounds({"Button_Press.mp3", "PanelOut.mp3", "Sparkle_Tool_SFX.mp3", "Laugh.mp3", "Tool_Exit.mp3"});
+    Preload_Sounds(files);
 }
 
 void Shop::Reset_Hint() {
@@ -56,8 +52,8 @@ void Shop::Reset_Hint() {
 }
 
 void Shop::Sparkle_And_Laugh() {
-    play_sound(kitty_asset("Sparkle_Tool_SFX.mp3"));
-    run(delay(1), sound(kitty_asset("Laugh.mp3")));
+    play_kitty_sound("Sparkle_Tool_SFX.mp3");
+    run(delay(1), kitty_sound("Laugh.mp3"));
 }
 
 }  // namespace game

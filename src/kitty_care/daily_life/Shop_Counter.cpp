@@ -25,7 +25,7 @@ void Shop_Counter::Hide_Slot(Skeleton& kitty) {
 
 void Shop_Counter::Click_Common_Action(Sprite& thing, const std::string& image, double held_scale) {
     Reset_Hint();
-    play_sound(kitty_asset("Button_Press.mp3"));
+    play_kitty_sound("Button_Press.mp3");
     thing.visible = false;
     held_tool->Take(image, touch_point + Above_The_Finger, {.scale = held_scale});
     Begin_Drag();
@@ -36,7 +36,7 @@ void Shop_Counter::Touch_Moved() {
 }
 
 void Shop_Counter::Return_To(Sprite& home) {
-    play_sound(kitty_asset("Tool_Exit.mp3"));
+    play_kitty_sound("Tool_Exit.mp3");
     held_tool->Send_Home(home, 0.5);
     Reset_Began();
 }

@@ -79,18 +79,18 @@ void Shopping_Bill_View::Preload_Sound() {
 // ---- A bag's arrival, and the hint ----
 
 void Shopping_Bill_View::Enter_Effect() {
-    play_sound(kitty_asset("ITS TIME TO PAY THE BILL.mp3"));
+    play_kitty_sound("ITS TIME TO PAY THE BILL.mp3");
 }
 
 void Shopping_Bill_View::Bag_Hand_Move() {
-    play_sound(kitty_asset("PanelIn.mp3"));
+    play_kitty_sound("PanelIn.mp3");
     const Action slide_in = sequence(show(), back_out(move_by(1, {-500, 0})));
-    hand->run(slide_in, delay(0.3), sound(kitty_asset("PanelOut.mp3")), move_by(0.5, {500, 0}), hide());
-    Current_Bag().on_counter->run(slide_in, sound(kitty_asset("Jump.mp3")), jump_by(0.5, {}, 50),
-                                  scale_to(0.2, {1.1, 0.9}), scale_to(0.2, 1));
-    machine_bill->run(delay(2), back_out(scale_to(1, 1)), sound(kitty_asset("jump_SFX.mp3")), Press(0.2, 1));
+    hand->run(slide_in, delay(0.3), kitty_sound("PanelOut.mp3"), move_by(0.5, {500, 0}), hide());
+    Current_Bag().on_counter->run(slide_in, kitty_sound("Jump.mp3"), jump_by(0.5, {}, 50), scale_to(0.2, {1.1, 0.9}),
+                                  scale_to(0.2, 1));
+    machine_bill->run(delay(2), back_out(scale_to(1, 1)), kitty_sound("jump_SFX.mp3"), Press(0.2, 1));
     bill->set_image(kitty_asset("SBV_Bill_1.png"));
-    bill->run(delay(4), show(), sound(kitty_asset("Bill_Out_Sfx.mp3")),
+    bill->run(delay(4), show(), kitty_sound("Bill_Out_Sfx.mp3"),
               animate(0.5, {kitty_asset("SBV_Bill_2.png"), kitty_asset("SBV_Bill_3.png")}), delay(0.2));
     after(5.5, &Shopping_Bill_View::Tool_Indication);
 }
@@ -178,7 +178,7 @@ void Shopping_Bill_View::Bag_End() {
 
     step = Paying;
     if (++packed_bags < Trip_Count) return after(2, &Shopping_Bill_View::Bag_Hand_Move);
-    run(delay(3), sound(kitty_asset("THANK YOU FOR SHOPPING.mp3")));
+    run(delay(3), kitty_sound("THANK YOU FOR SHOPPING.mp3"));
     after(5, &Shopping_Bill_View::View_Done);
 }
 

@@ -64,14 +64,14 @@ void Shopping_View::Enter_Effect() {
     kitty->run(show(), move_by(walk, {520, 0}), [this] {
         tool_sound.Stop();
         kitty->loop("Idle_With_Trolley");
-        play_sound(kitty_asset(Asking_Voice));
+        play_kitty_sound(Asking_Voice);
         Next_Step();
     });
     trolley->run(show(), move_by(walk, {500, 0}));
     for (int i = 0; i < Product_Count; ++i) {
-        shelf[i]->run(delay(i * 0.15), sound(kitty_asset("Button_Press.mp3")), back_out(scale_to(0.7, Item_Scale)));
+        shelf[i]->run(delay(i * 0.15), kitty_sound("Button_Press.mp3"), back_out(scale_to(0.7, Item_Scale)));
     }
-    list->run(delay(0.2), sound(kitty_asset("PanelIn.mp3")), show(), back_out(move_by(0.7, {0, 500})));
+    list->run(delay(0.2), kitty_sound("PanelIn.mp3"), show(), back_out(move_by(0.7, {0, 500})));
     after(3, &Shopping_View::Tool_Indication);
 }
 
@@ -91,14 +91,14 @@ void Shopping_View::Rack_Item_Click() {
 
     const auto line = std::ranges::find(product_order, product->tag) - product_order.begin();
     if (line >= List_Length || product->opacity == In_The_Trolley) {
-        BridgeClass::Vibrate(35);
-        play_sound(kitty_asset("SV_Wrong_Tap.mp3"));
+        Vibrate(35);
+        play_kitty_sound("SV_Wrong_Tap.mp3");
         return product->run(repeat(3, move_by(0.1, {20, 0}), move_by(0.1, {-20, 0})));
     }
 
     Reset_Hint();
-    play_sound(kitty_asset("Button_Press.mp3"));
-    BridgeClass::Vibrate(35);
+    play_kitty_sound("Button_Press.mp3");
+    Vibrate(35);
     product->opacity = In_The_Trolley;
     product->run(Press(0.1, Item_Scale));
     Generate_Item(*product, lines[line]);
@@ -128,7 +128,7 @@ void Shopping_View::Finish_Trip() {
     Next_Step();
     Shop_Category = Shop_Category == 1 ? 2 : 1;
     if (++Shop_View_Enter_CNT != Trip_Count) return after(4, &Shopping_View::View_Done);
-    run(delay(1), sound(kitty_asset(Thanking_Voice)));
+    run(delay(1), kitty_sound(Thanking_Voice));
     after(7, &Shopping_View::View_Done);
 }
 

@@ -32,11 +32,11 @@ Action Slide_Out() {
 }
 
 Action Enter_After(double seconds) {
-    return sequence(delay(seconds), sound(kitty_asset("PanelIn.mp3")), Slide_In());
+    return sequence(delay(seconds), kitty_sound("PanelIn.mp3"), Slide_In());
 }
 
 Action Leave_After(double seconds) {
-    return sequence(delay(seconds), sound(kitty_asset("PanelOut.mp3")), Slide_Out());
+    return sequence(delay(seconds), kitty_sound("PanelOut.mp3"), Slide_Out());
 }
 
 }  // namespace
@@ -122,20 +122,18 @@ void Sleeping_View::Build_Tools() {
 
 void Sleeping_View::Preload_Sound() {
     // clang-format off
-    for (const char* file : {
-             "Carpet_move.mp3", "Object_Throw.mp3", "PanelOut.mp3", "Button_Press.mp3", "PanelIn.mp3",
-             "clean all the dirt.mp3", "Mob_Cleaning.mp3", "snd_spray.mp3", "they smells so good.mp3", "Bees_SFX.mp3",
-             "Tool_Exit.mp3", "Kill_Insect.mp3", "Tool_Enable_SFX.mp3", "Ch_Walking.mp3", "Yawn.mp3", "Lamp_OFF.mp3",
-             "she is feeling sleepy now thank you.mp3", "P3_Sleeping.mp3", "Sleeping_Bg_Music.mp3",
-             "oh! The room is so messy, put all the things at right place.mp3", "Curtain_Close.mp3"}) {
-        audio().preload(kitty_asset(file));
-    }
+    Preload_Sounds({
+        "Carpet_move.mp3", "Object_Throw.mp3", "PanelOut.mp3", "Button_Press.mp3", "PanelIn.mp3",
+        "clean all the dirt.mp3", "Mob_Cleaning.mp3", "snd_spray.mp3", "they smells so good.mp3", "Bees_SFX.mp3",
+        "Tool_Exit.mp3", "Kill_Insect.mp3", "Tool_Enable_SFX.mp3", "Ch_Walking.mp3", "Yawn.mp3", "Lamp_OFF.mp3",
+        "she is feeling sleepy now thank you.mp3", "P3_Sleeping.mp3", "Sleeping_Bg_Music.mp3",
+        "oh! The room is so messy, put all the things at right place.mp3", "Curtain_Close.mp3"});
     // clang-format on
 }
 
 void Sleeping_View::Dustbin_Entry() {
-    play_sound(kitty_asset("oh! The room is so messy, put all the things at right place.mp3"));
-    play_sound(kitty_asset("PanelIn.mp3"));
+    play_kitty_sound("oh! The room is so messy, put all the things at right place.mp3");
+    play_kitty_sound("PanelIn.mp3");
     dustbin->run(back_out(move_by(1, Inwards)));
 }
 
@@ -255,7 +253,7 @@ void Sleeping_View::Curtain_Tap() {
 void Sleeping_View::Tap_Sound() {
     cancel(&Sleeping_View::Hand_Indication_Call);
     pointer->Reset();
-    play_sound(kitty_asset(step == Blanket ? "Carpet_move.mp3" : "Button_Press.mp3"));
+    play_kitty_sound(step == Blanket ? "Carpet_move.mp3" : "Button_Press.mp3");
 }
 
 void Sleeping_View::Click_Common_Action(Sprite& tool, const std::string& image, Vec2 grip_anchor) {
@@ -315,7 +313,7 @@ void Sleeping_View::Dustbin_Intersect() {
     Let_Go();
     picked->tag = Done;
     held_tool->visible = false;
-    play_sound(kitty_asset("Object_Throw.mp3"));
+    play_kitty_sound("Object_Throw.mp3");
     Particle_Create("Complete_Shine_Particle.plist", {.at = dustbin->position + Vec2{0, 60}, .z = 3});
     dustbin->add_sprite(picked->image_path(), {.at = {200, 410}, .z = 1})
         .run(together(move_by(0.2, {0, -120}), rotate_by(0.2, 360)));
@@ -323,9 +321,8 @@ void Sleeping_View::Dustbin_Intersect() {
     if (First_Untouched(garbage)) return Hint_After(1);
 
     Appriciation();
-    dustbin->run(delay(0.3), sound(kitty_asset("PanelOut.mp3")), back_in(move_by(1, -Inwards)));
-    mop_thumb->run(delay(2), sound(kitty_asset("PanelIn.mp3")), back_out(Slide_In()),
-                   sound(kitty_asset("clean all the dirt.mp3")));
+    dustbin->run(delay(0.3), kitty_sound("PanelOut.mp3"), back_in(move_by(1, -Inwards)));
+    mop_thumb->run(delay(2), kitty_sound("PanelIn.mp3"), back_out(Slide_In()), kitty_sound("clean all the dirt.mp3"));
     Begin_Next_Step(3);
 }
 
@@ -372,7 +369,7 @@ void Sleeping_View::Freshner_Click() {
     if (!Can_Pick(*freshener_thumb)) return;
     Click_Common_Action(*freshener_thumb, kitty_asset("Sleep_Freshner_1.png"), {0.5, 0.5});
     Frame_Animation_WO_SOUND(*held_tool, 0, 1, 2, kitty_asset("Sleep_Freshner_"), Endless, 0.2);
-    spray->run(forever(delay(0.18), sound(kitty_asset("snd_spray.mp3")), show(), delay(0.2), hide()));
+    spray->run(forever(delay(0.18), kitty_sound("snd_spray.mp3"), show(), delay(0.2), hide()));
     Bring_Progress_In(*freshener_thumb);
     flowers->run(delay(1), [this] {
         pointer->Reset();
@@ -385,7 +382,7 @@ void Sleeping_View::Freshner_Move() {
     if (progress->busy()) return;
     progress->bar.set_percent(progress->Percent() + 0.2F);
     if (progress->Percent() >= 50 && !std::exchange(praised_smell, true)) {
-        play_sound(kitty_asset("they smells so good.mp3"));
+        play_kitty_sound("they smells so good.mp3");
     }
 }
 
@@ -397,7 +394,7 @@ void Sleeping_View::Freshner_Done() {
     Tool_End();
     tool_plate->run(delay(1), Slide_Out(), delay(1.5), Slide_In());
     freshener_thumb->run(Leave_After(1));
-    racket_thumb->run(Enter_After(3), sound(kitty_asset("Bees_SFX.mp3")));
+    racket_thumb->run(Enter_After(3), kitty_sound("Bees_SFX.mp3"));
     for (Mosquito* mosquito : mosquitoes) mosquito->run(delay(1), fade_in(1));
     Begin_Next_Step(4);
 }
@@ -415,15 +412,15 @@ void Sleeping_View::Racket_Move() {
     mosquito->Swat();
     Let_Go();
     held_tool->position = mosquito->position + Vec2{80, -200};
-    play_sound(kitty_asset("Tool_Exit.mp3"));
+    play_kitty_sound("Tool_Exit.mp3");
     const auto hit = [this, mosquito] {
-        BridgeClass::Vibrate(55);
-        play_sound(kitty_asset("Kill_Insect.mp3"));
+        Vibrate(55);
+        play_kitty_sound("Kill_Insect.mp3");
         mosquito->visible = false;
         smash->visible = true;
         smash->run(delay(0.2), hide());
     };
-    held_tool->run(tilt_by(0.1, 50), sound(kitty_asset("Tool_Exit.mp3")), tilt_by(0.1, -50), hit, delay(0.22),
+    held_tool->run(tilt_by(0.1, 50), kitty_sound("Tool_Exit.mp3"), tilt_by(0.1, -50), hit, delay(0.22),
                    [this] { Swat_Done(); });
 }
 
@@ -449,7 +446,7 @@ void Sleeping_View::Radio_Move() {
     Let_Go();
     held_tool->visible = false;
     table_radio->Land();
-    play_sound(kitty_asset("Tool_Enable_SFX.mp3"));
+    play_kitty_sound("Tool_Enable_SFX.mp3");
     for (const char* file : {"Common_Tap_Particle_1.plist", "Common_Tap_Particle_2.plist"}) {
         Particle_Create(file, {.at = table_radio->position + Vec2{0, 60}, .scale = 1.5});
     }
@@ -459,10 +456,10 @@ void Sleeping_View::Radio_Move() {
 }
 
 void Sleeping_View::Walk_In() {
-    kitty_sound.Loop(kitty_asset("Ch_Walking.mp3"));
+    her_sound.Loop(kitty_asset("Ch_Walking.mp3"));
     walking_kitty->run(show(), move_to(5, Kitty_Home), hide(), [this] {
-        kitty_sound.Stop();
-        play_sound(kitty_asset("Yawn.mp3"));
+        her_sound.Stop();
+        play_kitty_sound("Yawn.mp3");
         standing_kitty->loop("Yawning");
         standing_kitty->visible = true;
     });
@@ -481,7 +478,7 @@ void Sleeping_View::Character_Set() {
     if (!Bed_Area.contains(touch_point)) return;
     Let_Go();
     standing_kitty->run(together(rotate_to(1, -60), scale_to(1, 0.3), move_to(1, {609, 463}), fade_out(1)), hide(),
-                        [this] { kitty_sound.Loop(kitty_asset("P3_Sleeping.mp3")); });
+                        [this] { her_sound.Loop(kitty_asset("P3_Sleeping.mp3")); });
     sleeping_kitty->run(show(), fade_in(0.5));
     sleeping_kitty->play_then_loop("Sleeping_1", "Sleeping_2");
     Begin_Next_Step(1.1);
@@ -508,13 +505,13 @@ void Sleeping_View::Lamp_Click() {
     cancel(&Sleeping_View::Hand_Indication_Call);
     pointer->Reset();
     Switch_Lamp();
-    night->run(fade_in(1), delay(2), sound(kitty_asset("she is feeling sleepy now thank you.mp3")));
+    night->run(fade_in(1), delay(2), kitty_sound("she is feeling sleepy now thank you.mp3"));
     Next_Step();
     after(7, &Sleeping_View::View_Done);
 }
 
 void Sleeping_View::View_Done() {
-    kitty_sound.Stop();
+    her_sound.Stop();
     Particle(*this, background->position, 0, Falling_Stars, 1);
     run(delay(2), [this] { Sleeping_STN->Level_Complete_Call(); });
 }

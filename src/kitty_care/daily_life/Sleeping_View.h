@@ -96,7 +96,7 @@ private:
     bool praised_smell = false;
     int blanket_frame = Turned_Down;
     Tool_Sound curtain_sound;
-    Tool_Sound kitty_sound;  // her steps, and later her snoring
+    Tool_Sound her_sound;  // her steps, and later her snoring
 };
 
 }  // namespace game

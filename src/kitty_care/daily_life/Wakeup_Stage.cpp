@@ -40,15 +40,13 @@ void Wakeup_Stage::Add_Clock() {
 
 void Wakeup_Stage::Preload_Mp3() {
     Preload_Happy_Voices();
-    for (const char* file : {"WKV_TimeTo Wake Up_SFX.mp3", "WKV_Blanket_Open_SFX.mp3", "KWV_Wakeup_SFX.mp3",
-                             "KWV_Curtain_Open_SFX.mp3", "KWV_Sleep_SFX.mp3"}) {
-        audio().preload(kitty_asset(file));
-    }
-    for (int n = 1; n <= 4; ++n) audio().preload(kitty_asset("KWV_Stars_%d.mp3", n));
+    Preload_Sounds({"WKV_TimeTo Wake Up_SFX.mp3", "WKV_Blanket_Open_SFX.mp3", "KWV_Wakeup_SFX.mp3",
+                    "KWV_Curtain_Open_SFX.mp3", "KWV_Sleep_SFX.mp3"});
+    Preload_Sounds("KWV_Stars_%d.mp3", 4);
 }
 
 void Wakeup_Stage::Present_Clock(Action then) {
-    play_sound(kitty_asset("PanelIn.mp3"));
+    play_kitty_sound("PanelIn.mp3");
     clock->run(back_out(scale_to(0.5, Item_Scale)));
     dimmer->run(back_out(fade_to(0.2, 200)), delay(0.3), std::move(then));
 }
@@ -82,7 +80,7 @@ bool Wakeup_Stage::Mat_Tap() {
 
 void Wakeup_Stage::Tap_Sound() {
     Reset_Hints();
-    play_sound(kitty_asset("Button_Press.mp3"));
+    play_kitty_sound("Button_Press.mp3");
 }
 
 }  // namespace game

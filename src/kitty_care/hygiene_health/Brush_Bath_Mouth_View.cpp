@@ -38,11 +38,7 @@ Action Swap_In() {
 }
 
 void Swish() {
-    play_sound(kitty_asset("Tool_Exit.mp3"));
-}
-
-void Vibrate() {
-    BridgeClass::Vibrate(30);
+    play_kitty_sound("Tool_Exit.mp3");
 }
 
 // Wide, tall, wide, tall and round again, without end.
@@ -143,14 +139,11 @@ void Brush_Bath_Mouth_View::Build_Tool_Parts() {
 }
 
 void Brush_Bath_Mouth_View::Preload_Sound() {
-    for (int n = 1; n <= 3; ++n) audio().preload(kitty_asset("ToolDone_SFX_%d.mp3", n));
+    Preload_Sounds("ToolDone_SFX_%d.mp3", 3);
     Preload_Happy_Voices();
-    for (const char* file :
-         {"BBM_NoseClean_SFX.mp3", "KBV_Soap_Rubbing_SFX.mp3", "towel_face_clean.mp3", "BBM_Tubeapply.mp3",
-          "BBM_Toothbrush.mp3", "Toung_Clean_SFX.mp3", "KBV_Towel_Rub_SFX.mp3", "KBV_Geams_Kill.mp3",
-          "KBV_Shower_Tap_SFX.mp3", "KBV_tap_water_SFX.mp3", "BBM_Shower.mp3"}) {
-        audio().preload(kitty_asset(file));
-    }
+    Preload_Sounds({"BBM_NoseClean_SFX.mp3", "KBV_Soap_Rubbing_SFX.mp3", "towel_face_clean.mp3", "BBM_Tubeapply.mp3",
+                    "BBM_Toothbrush.mp3", "Toung_Clean_SFX.mp3", "KBV_Towel_Rub_SFX.mp3", "KBV_Geams_Kill.mp3",
+                    "KBV_Shower_Tap_SFX.mp3", "KBV_tap_water_SFX.mp3", "BBM_Shower.mp3"});
 }
 
 // ---- The step driver ----
@@ -329,7 +322,7 @@ void Brush_Bath_Mouth_View::Touch_Began() {
 
 // Unlike other screens, this one leaves the panel's buttons in reach during a drag.
 void Brush_Bath_Mouth_View::Click_Common_Action(Sprite& thumb, const Tool& tool) {
-    play_sound(kitty_asset("Button_Press.mp3"));
+    play_kitty_sound("Button_Press.mp3");
     tool_held = true;
     thumb.visible = &thumb == tissue_box;  // a tissue is drawn from it
     held_tool->Take(kitty_asset(tool.use_image), touch_point, {.anchor = tool.anchor});
@@ -397,7 +390,7 @@ void Brush_Bath_Mouth_View::Shine(Vec2 at) {
 
 void Brush_Bath_Mouth_View::Celebrate(Vec2 at) {
     Shine(at);
-    Vibrate();
+    Vibrate(30);
     Appriciation();
 }
 
@@ -432,7 +425,7 @@ void Brush_Bath_Mouth_View::Tissue_Action() {
         Count_Rub(85);
         if (Wear_Off(*kitty->nose_dirt, 3)) {
             Shine({320, 633});
-            Vibrate();
+            Vibrate(30);
         }
     }
     if (Job_Just_Done()) Appriciation();
@@ -482,7 +475,7 @@ void Brush_Bath_Mouth_View::Towel_Action() {
         Count_Rub(102);
         if (Wear_Off(*drop, 5)) {
             Shine(drop->position);
-            Vibrate();
+            Vibrate(30);
             Tap_Indication();
         }
     }
@@ -503,7 +496,7 @@ void Brush_Bath_Mouth_View::Kill_Touched_Germ() {
     BBMV_Hand->HideHand();
     tool_sound.Play(kitty_asset("KBV_Geams_Kill.mp3"));
     Touch_Duration(0.1);
-    Vibrate();
+    Vibrate(30);
     mouth.Kill(*germ);
     if (!First_Untouched(mouth.germs) && Finish_Step()) after(1, &View::Tool_Entry_Exit);
 }
@@ -526,7 +519,7 @@ void Brush_Bath_Mouth_View::Tooth_Action() {
     }
     const auto squeeze = [this] {
         held_tool->set_image(kitty_asset("BBM_ToothPaste_2.png"));
-        play_sound(kitty_asset("BBM_Tubeapply.mp3"));
+        play_kitty_sound("BBM_Tubeapply.mp3");
     };
     Finish_Step();
     Cancel_Hints();
@@ -545,7 +538,7 @@ void Brush_Bath_Mouth_View::Brush_Action() {
         Count_Rub(102);
         Wear_Off(*paste, 5);
         if (Wear_Off(*plaque, 5)) {
-            Vibrate();
+            Vibrate(30);
             Tap_Indication();
         }
     }
@@ -563,7 +556,7 @@ void Brush_Bath_Mouth_View::Toung_Action() {
         Count_Rub(255);
         if (Wear_Off(*mouth.tongue_dirt, 1)) {
             Shine({320, 590});
-            Vibrate();
+            Vibrate(30);
         }
     }
     if (Job_Just_Done()) Appriciation();

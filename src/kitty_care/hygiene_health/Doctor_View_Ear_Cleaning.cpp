@@ -95,7 +95,8 @@ void Doctor_View_Ear_Cleaning::Tool_Entry_Exit(double wait) {
             side_plate->run(delay(wait), Plate_In(Torch_Prompt));
             return after(wait + 1, &View::Tool_Indication);
         case First_Hunt: return Start_Hunt(wait);
-        case Second_Torch: return End_Hunt(sequence([this] { after(2.3, &View::Tool_Indication); }, Say(Torch_Prompt)));
+        case Second_Torch:
+            return End_Hunt(sequence([this] { after(2.3, &View::Tool_Indication); }, kitty_sound(Torch_Prompt)));
         case Second_Hunt:
             zoom_view->backdrop.flip_x = true;
             for (int i = 0; Sprite * germ : zoom_view->germs) germ->position = Second_Places.at(i++);
@@ -103,8 +104,8 @@ void Doctor_View_Ear_Cleaning::Tool_Entry_Exit(double wait) {
         case Cottons: return End_Hunt([this] { Bring_Cottons(); });
         case Finished:
             cotton_panel->run(
-                delay(wait), [this] { kitty->loop("Happy"); }, Say("PanelOut.mp3"), back_in(move_by(0.7, {0, -500})),
-                hide(), Say("thanks for your help.mp3"));
+                delay(wait), [this] { kitty->loop("Happy"); }, kitty_sound("PanelOut.mp3"),
+                back_in(move_by(0.7, {0, -500})), hide(), kitty_sound("thanks for your help.mp3"));
             return after(wait + 3, &View::View_Done);
         default: return;
     }
@@ -163,7 +164,7 @@ void Doctor_View_Ear_Cleaning::Tool_End() {
 
 void Doctor_View_Ear_Cleaning::Hand_Object_End() {
     const auto light_up = [this] {
-        play_sound(kitty_asset("snd_TourchOn.mp3"));
+        play_kitty_sound("snd_TourchOn.mp3");
         held_tool->set_image(kitty_asset("DV_FlashLight_Use.png"));
     };
     for (const Side side : {Right, Left}) {
@@ -171,7 +172,7 @@ void Doctor_View_Ear_Cleaning::Hand_Object_End() {
         if (current_ear == side || !held_tool->box().meets(ear.box)) continue;
         current_ear = side;
         Reset_Began();
-        play_sound(kitty_asset("move_sound.mp3"));
+        play_kitty_sound("move_sound.mp3");
         held_tool->set_z(1);  // it stays there, under the zoom view
         held_tool->run(together(move_to(0.3, ear.torch), rotate_to(0.3, ear.torch_turn)), light_up, delay(0.2),
                        Appriciation);
@@ -184,7 +185,7 @@ void Doctor_View_Ear_Cleaning::Start_Hunt(double wait) {
     darkness->position = Screen_Centre;
     zoom_view->run(
         delay(wait + 0.5), place({0, 0}), fade_in(0.3), [this] { darkness->visible = true; }, delay(1.5));
-    zoom_view->label->run(delay(wait + 1.5), show(), Say("kill all the germs.mp3"));
+    zoom_view->label->run(delay(wait + 1.5), show(), kitty_sound("kill all the germs.mp3"));
     after(wait + 1.8, &View::Progress_Entry_Exit);
 }
 
@@ -228,15 +229,15 @@ void Doctor_View_Ear_Cleaning::End_Hunt(Action next) {
 
 void Doctor_View_Ear_Cleaning::Bring_Cottons() {
     kitty->loop("Happy");
-    side_plate->run(Plate_Out(), hide(), delay(1), Say("Use the cotton.mp3"));
+    side_plate->run(Plate_Out(), hide(), delay(1), kitty_sound("Use the cotton.mp3"));
     after(1, &View::Cotton_Panel_Entry);
 }
 
 void Doctor_View_Ear_Cleaning::Cotton_Panel_Entry() {
-    play_sound(kitty_asset("PanelIn.mp3"));
+    play_kitty_sound("PanelIn.mp3");
     cotton_panel->run(show(), back_out(move_by(0.5, {0, 500})));
     for (int i = 0; Sprite * cotton : cottons) {
-        cotton->run(delay(0.5 + 0.13 * i++), Say("Button_Press.mp3"), back_out(scale_to(1, 1)));
+        cotton->run(delay(0.5 + 0.13 * i++), kitty_sound("Button_Press.mp3"), back_out(scale_to(1, 1)));
     }
 }
 
@@ -280,7 +281,7 @@ void Doctor_View_Ear_Cleaning::Cotton_Set() {
 void Doctor_View_Ear_Cleaning::Cotton_Done_Click() {
     if (tool_held || !Picked(*done_button, Cottons)) return;
     Reset_Hints();
-    play_sound(kitty_asset("Button_Press.mp3"));
+    play_kitty_sound("Button_Press.mp3");
     Tool_Entry_Exit(1);
 }
 

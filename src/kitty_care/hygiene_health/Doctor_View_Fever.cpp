@@ -78,12 +78,12 @@ void Doctor_View_Fever::Tool_Entry_Exit(double wait) {
         case Bottle:
             Swap_Tool(wait, "DV_Medicine_Bottle.png", "Spoon_Fill_With_Syrup.mp3");
             run(delay(wait + 1), [this] { bottle_cap->visible = bottle_shadow->visible = true; });
-            return spoon->run(delay(1.5), Say("PanelIn.mp3"), back_out(move_by(0.7, {-500, 0})));
+            return spoon->run(delay(1.5), kitty_sound("PanelIn.mp3"), back_out(move_by(0.7, {-500, 0})));
         case Spoon:
-            side_plate->run(delay(wait), Plate_Out(), Say("Give_Syrup_To_Kitty.mp3"), hide());
+            side_plate->run(delay(wait), Plate_Out(), kitty_sound("Give_Syrup_To_Kitty.mp3"), hide());
             return after(2, &View::Tool_Indication);
         case Finished:
-            spoon->run(delay(wait), Say("PanelOut.mp3"), back_in(move_by(0.7, {500, 0})), hide());
+            spoon->run(delay(wait), kitty_sound("PanelOut.mp3"), back_in(move_by(0.7, {500, 0})), hide());
             return after(2, &View::View_Done);
         default: return;
     }
@@ -188,11 +188,11 @@ void Doctor_View_Fever::Thermometer_End() {
     kitty->loop("Open_Mouth_Bactaria");
     held_tool->run(move_to(0.2, {429, 625}));
 
-    play_sound(kitty_asset("Enable_Home_Btn.mp3"));
+    play_kitty_sound("Enable_Home_Btn.mp3");
     meter->run(show(), back_out(scale_to(0.2, Item_Scale)), Press(0.1, Item_Scale));
-    mercury->run(delay(1), Say("New_scale_up.mp3"), progress_to(2, 80));
+    mercury->run(delay(1), kitty_sound("New_scale_up.mp3"), progress_to(2, 80));
     const auto wince_at_100 = [this] {
-        if (reading == 100) play_sound(kitty_asset("uh.mp3"));
+        if (reading == 100) play_kitty_sound("uh.mp3");
     };
     const auto count_up = [this] {
         reading_label->set_text(numbered("%d C", ++reading));
@@ -208,15 +208,15 @@ void Doctor_View_Fever::IceBag_End() {
     if (!Meets_Circle(Rect::around(held_tool->box().centre(), {80, 80}), {317, 832}, 20)) return;
     Let_It_Work(5.6);
     meter->run(delay(5.8), back_in(scale_to(0.2, 0.3)), hide());
-    mercury->run(delay(2), Say("New_scale_up.mp3"), progress_to(3, 20));
+    mercury->run(delay(2), kitty_sound("New_scale_up.mp3"), progress_to(3, 20));
 
     const auto perspire = [this] {
         sweat[0]->restart();
         sweat[1]->run(delay(0.2), [this] { sweat[1]->restart(); });
     };
     const Action bounce =
-        sequence(jump_by(0.5, {}, 25), Say("Icebag_Move.mp3"), scale_to(0.2, {0.65, 0.6}), scale_to(0.2, 0.6));
-    held_tool->run(move_to(0.2, {323, 807}), perspire, bounce, Say("Ch_Cry_SFX.mp3"), repeat(5, bounce));
+        sequence(jump_by(0.5, {}, 25), kitty_sound("Icebag_Move.mp3"), scale_to(0.2, {0.65, 0.6}), scale_to(0.2, 0.6));
+    held_tool->run(move_to(0.2, {323, 807}), perspire, bounce, kitty_sound("Ch_Cry_SFX.mp3"), repeat(5, bounce));
     Fade_Slot("Red_Head", 50);
 
     Reward({316, 657}, 5.7);
@@ -233,7 +233,7 @@ void Doctor_View_Fever::Eyedrop_End() {
         eye_drop_particle->position = eye.at + Vec2{0, 45};
         held_tool->run(
             move_to(0.2, eye.at + Vec2{60, 45}), [this] { eye_drop_particle->restart(); },
-            repeat(4, Say("snd_drop.mp3"), delay(0.35)));
+            repeat(4, kitty_sound("snd_drop.mp3"), delay(0.35)));
         Fade_Slot(eye.red_slot, 20);
 
         Reward(eye.at, 2);

@@ -63,7 +63,8 @@ void Doctor_View_Throat::Tool_Entry_Exit(double wait) {
             return after(wait + 4, &View::Tool_Indication);
         case Finished:
             side_plate->run(
-                delay(wait), [this] { kitty->loop("Happy"); }, Plate_Out(), hide(), Say("thanks for your help.mp3"));
+                delay(wait), [this] { kitty->loop("Happy"); }, Plate_Out(), hide(),
+                kitty_sound("thanks for your help.mp3"));
             return after(wait + 3, &View::View_Done);
         default: return;
     }
@@ -140,12 +141,12 @@ void Doctor_View_Throat::Toung_Click() {
     };
     const Action bounce = repeat(3, move_by(0.2, {0, 10}), move_by(0.2, {0, -10}));
     if (is_tickled(*tongue)) {
-        BridgeClass::Vibrate(40);
+        Vibrate(40);
         tongue->run(bounce);
         tongue_dirt->run(bounce);
     }
     if (is_tickled(*palate)) {
-        BridgeClass::Vibrate(40);
+        Vibrate(40);
         palate->run(bounce);
     }
 }
@@ -156,10 +157,10 @@ void Doctor_View_Throat::Hand_Object_End() {
     const Rect lens{held_tool->box().centre() + Vec2{-35, 0}, {70, 70}};
     if (!lens.meets(Mouth_Area)) return;
     Reset_Began();
-    play_sound(kitty_asset("move_sound.mp3"));
+    play_kitty_sound("move_sound.mp3");
     held_tool->set_z(1);  // it stays there, under the zoom view
     held_tool->run(together(move_to(0.5, {377, 539}), rotate_by(0.5, 360),
-                            sequence(scale_to(0.45, 1), Say("DV_Set_Item.mp3"), scale_to(0.1, Item_Scale))),
+                            sequence(scale_to(0.45, 1), kitty_sound("DV_Set_Item.mp3"), scale_to(0.1, Item_Scale))),
                    repeat(5, rotate_by(0.2, 5), rotate_by(0.2, -5)));
     Reward({319, 656}, 1);
     Tool_Entry_Exit(1);
@@ -187,7 +188,7 @@ void Doctor_View_Throat::Toung_Clear_Done() {
 
 void Doctor_View_Throat::Start_Hunt(double wait) {
     side_plate->run(delay(wait), Plate_Out());
-    zoom_view->label->run(delay(wait + 2.5), show(), Say("kill all the germs.mp3"));
+    zoom_view->label->run(delay(wait + 2.5), show(), kitty_sound("kill all the germs.mp3"));
     every(0.6, &View::Germs_Action, wait + 2);
     after(wait + 2, &View::Bring_Counter_In);
 }
@@ -245,7 +246,7 @@ void Doctor_View_Throat::Spray_Move() {
         spray_particle->restart();
         tool_sound.Overlap(kitty_asset("DV_spray.mp3"));
     }
-    if (progress->Percent() >= 50 && !std::exchange(has_winced, true)) play_sound(kitty_asset("uh.mp3"));
+    if (progress->Percent() >= 50 && !std::exchange(has_winced, true)) play_kitty_sound("uh.mp3");
 }
 
 void Doctor_View_Throat::Spray_Done() {

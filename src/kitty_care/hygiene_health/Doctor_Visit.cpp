@@ -37,17 +37,14 @@ void Doctor_Visit::Add_Side_Plate(const char* thumb_image, Vec2 from_corner, Vec
                          {.at = Vec2{side_plate->size.width, 0} + from_corner, .anchor = thumb_anchor});
 }
 
-// Those of the frame too.
 void Doctor_Visit::Preload(std::initializer_list<const char*> sounds) {
-    for (const char* file : {"Button_Press.mp3", "DV_Kitty_Sad.mp3", "PanelIn.mp3", "PanelOut.mp3",
-                             "Sparkle_Tool_SFX.mp3", "Laugh.mp3", "Tool_Exit.mp3", "Tool_Enable_SFX.mp3"}) {
-        audio().preload(kitty_asset(file));
-    }
-    for (const char* file : sounds) audio().preload(kitty_asset(file));
+    Preload_Sounds({"Button_Press.mp3", "DV_Kitty_Sad.mp3", "PanelIn.mp3", "PanelOut.mp3", "Sparkle_Tool_SFX.mp3",
+                    "Laugh.mp3", "Tool_Exit.mp3", "Tool_Enable_SFX.mp3"});
+    Preload_Sounds(sounds);
 }
 
 void Doctor_Visit::Enter_Effect() {
-    play_sound(kitty_asset("DV_Kitty_Sad.mp3"));
+    play_kitty_sound("DV_Kitty_Sad.mp3");
     minute_hand->run(forever(rotate_by(8, 360)));
     hour_hand->run(forever(delay(8), rotate_by(1, 5)));
 }
@@ -55,11 +52,11 @@ void Doctor_Visit::Enter_Effect() {
 // ---- The side plate and the pointer ----
 
 Action Doctor_Visit::Plate_In(const char* prompt) {
-    return sequence(Say("PanelIn.mp3"), show(), back_out(move_by(0.7, {500, 0})), Say(prompt));
+    return sequence(kitty_sound("PanelIn.mp3"), show(), back_out(move_by(0.7, {500, 0})), kitty_sound(prompt));
 }
 
 Action Doctor_Visit::Plate_Out() {
-    return sequence(Say("PanelOut.mp3"), back_in(move_by(0.7, {-500, 0})));
+    return sequence(kitty_sound("PanelOut.mp3"), back_in(move_by(0.7, {-500, 0})));
 }
 
 Action Doctor_Visit::Show_Thumb(const char* image) {
@@ -96,7 +93,7 @@ void Doctor_Visit::Touch_Ended() {
 
 void Doctor_Visit::Clock_Click() {
     if (!Touched(*clock) || clock->busy() || (zoom_view && zoom_view->Shown())) return;
-    play_sound(kitty_asset("Tool_Enable_SFX.mp3"));
+    play_kitty_sound("Tool_Enable_SFX.mp3");
     clock->run(rotate_to(0.25, 7), repeat(2, Rock(0.25, -7)), rotate_to(0.25, 0));
 }
 
@@ -108,7 +105,7 @@ bool Doctor_Visit::Hand_Object_Click(const char* use_image, Vec2 grip_anchor) {
 
 void Doctor_Visit::Click_Common_Action(Sprite& picked, const std::string& use_image, Vec2 at, const Grip& grip) {
     Reset_Hints();
-    play_sound(kitty_asset("Button_Press.mp3"));
+    play_kitty_sound("Button_Press.mp3");
     home = &picked;
     picked.visible = false;
     held_tool->Take(use_image, at, grip);
@@ -117,7 +114,7 @@ void Doctor_Visit::Click_Common_Action(Sprite& picked, const std::string& use_im
 }
 
 void Doctor_Visit::Tool_End() {
-    play_sound(kitty_asset("Tool_Exit.mp3"));
+    play_kitty_sound("Tool_Exit.mp3");
     held_tool->Send_Home(*home, 0.5);
     Reset_Began();
 }
@@ -156,8 +153,8 @@ void Doctor_Visit::Reward(Vec2 at, double wait) {
 void Doctor_Visit::Tool_Completed_Particle() {
     done_particle->restart();
     Appriciation();
-    play_sound(kitty_asset("Sparkle_Tool_SFX.mp3"));
-    run(delay(1), Say("Laugh.mp3"));
+    play_kitty_sound("Sparkle_Tool_SFX.mp3");
+    run(delay(1), kitty_sound("Laugh.mp3"));
 }
 
 void Doctor_Visit::View_Done() {

@@ -19,13 +19,13 @@ protected:
     }
     // The thumb's place is measured from the plate's lower right corner.
     void Add_Side_Plate(const char* thumb_image, Vec2 from_corner, Vec2 thumb_anchor);
+    // These, and the sounds that all three stages use.
     static void Preload(std::initializer_list<const char*> sounds);
 
     // The side plate's moves. It says what to do with the tool that it has brought.
     static Action Plate_In(const char* prompt);
     static Action Plate_Out();
     Action Show_Thumb(const char* image);
-    static Action Say(const char* file) { return sound(kitty_asset(file)); }
 
     // From the tool on the plate, `dx` in from the screen's edge.
     void Point_From_Plate(float dx, Vec2 target, double linger = 1);

@@ -29,7 +29,7 @@ void Grooming::Bring_Progress_In(Sprite& thumb) {
 
 void Grooming::Tap_Sound() {
     Reset_Pointer();
-    play_sound(kitty_asset("Button_Press.mp3"));
+    play_kitty_sound("Button_Press.mp3");
 }
 
 void Grooming::Click_Common_Action(Sprite& thumb, const std::string& image, const Grip& grip) {

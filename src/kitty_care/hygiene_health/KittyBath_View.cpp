@@ -83,12 +83,8 @@ constexpr int Soaped = 2;    // a foam spot's tag
 constexpr int Popped = 254;  // a rising bubble's opacity
 enum Shower_Tag { Running = 1, Off_Again = 2 };
 
-void Vibrate() {
-    BridgeClass::Vibrate(35);
-}
-
 void Squeak_Tap() {
-    play_sound(kitty_asset("KBV_Shower_Tap_SFX.mp3"));
+    play_kitty_sound("KBV_Shower_Tap_SFX.mp3");
 }
 
 }  // namespace
@@ -217,32 +213,14 @@ void KittyBath_View::Create_Germs_Popup() {
 // The drying's sounds too: it has no preload of its own.
 void KittyBath_View::Preload_Mp3() {
     Preload_Happy_Voices();
-    for (const char* file : {"KBV_Splash_SFX.mp3",
-                             "clean all the dirt.mp3",
-                             "jump_SFX.mp3",
-                             "Jump.mp3",
-                             "kill all the germs.mp3",
-                             "KBV_Towel_Rub_SFX.mp3",
-                             "KBV_Dryer_SFX.mp3",
-                             "KBV_CleanBrush_SFX.mp3",
-                             "KBV_Particle_SFX.mp3",
-                             "KBV_tap_water_SFX.mp3",
-                             "KBV_Shower_Tap_SFX.mp3",
-                             "KBV_Water_Bubble_SFX.mp3",
-                             "KV_Drop_SFX.mp3",
-                             "KBV_Soap_Rubbing_SFX.mp3",
-                             "KBV_Geams_Kill.mp3",
-                             "KBV_Sponge_Rub_SFX.mp3",
-                             "KBV_Shower_SFX.mp3",
-                             "Character_Sad_1_SFX.mp3",
-                             "Character_Sad_2_SFX.mp3",
-                             "KBV_Bubble_Splash_SFX.mp3"}) {
-        audio().preload(kitty_asset(file));
-    }
-    for (int toy = 1; toy <= Toy_Count; ++toy) audio().preload(kitty_asset("KBV_Toy_Particle_SFX_%d.mp3", toy));
-    for (const char* file : {"KBV_Bubble_Pop_SFX.mp3", "KBV_Char_Jump_SFX.mp3", "KBV_Char_Laugh_SFX.mp3"}) {
-        audio().preload(kitty_asset(file));
-    }
+    Preload_Sounds({"KBV_Splash_SFX.mp3", "clean all the dirt.mp3", "jump_SFX.mp3", "Jump.mp3",
+                    "kill all the germs.mp3", "KBV_Towel_Rub_SFX.mp3", "KBV_Dryer_SFX.mp3", "KBV_CleanBrush_SFX.mp3",
+                    "KBV_Particle_SFX.mp3"});
+    Preload_Sounds({"KBV_tap_water_SFX.mp3", "KBV_Shower_Tap_SFX.mp3", "KBV_Water_Bubble_SFX.mp3", "KV_Drop_SFX.mp3",
+                    "KBV_Soap_Rubbing_SFX.mp3", "KBV_Geams_Kill.mp3", "KBV_Sponge_Rub_SFX.mp3", "KBV_Shower_SFX.mp3",
+                    "Character_Sad_1_SFX.mp3", "Character_Sad_2_SFX.mp3", "KBV_Bubble_Splash_SFX.mp3"});
+    Preload_Sounds("KBV_Toy_Particle_SFX_%d.mp3", Toy_Count);
+    Preload_Sounds({"KBV_Bubble_Pop_SFX.mp3", "KBV_Char_Jump_SFX.mp3", "KBV_Char_Laugh_SFX.mp3"});
 }
 
 // ---- The step driver and the hints ----
@@ -263,7 +241,7 @@ void KittyBath_View::Enter_Effect() {
 
 void KittyBath_View::Tool_Entry_Exit() {
     switch (Next_Step()) {
-        case Brush: play_sound(kitty_asset("clean all the dirt.mp3")); return Offer(*brush);
+        case Brush: play_kitty_sound("clean all the dirt.mp3"); return Offer(*brush);
         case Into_Tub: return Bring_Kitty();
         case Bubble_Bottle: return Offer(*bottle);
         case Bubbles_Rise:
@@ -278,7 +256,7 @@ void KittyBath_View::Tool_Entry_Exit() {
             return Offer(*sponge);
         case Toys: return Bring_Toys();
         case Head: cancel(&KittyBath_View::Bubble_Create); break;
-        case Germs: play_sound(kitty_asset("kill all the germs.mp3")); break;
+        case Germs: play_kitty_sound("kill all the germs.mp3"); break;
         default: break;
     }
     after(0, &KittyBath_View::Tool_Indication);
@@ -403,7 +381,7 @@ bool KittyBath_View::Job_Done() const {
 void KittyBath_View::Tool_Done_Particle() {
     Appriciation();
     done_particle->restart();
-    play_sound(kitty_asset("KBV_ToolDone_SFX.mp3"));
+    play_kitty_sound("KBV_ToolDone_SFX.mp3");
     if (step >= Bubble_Bottle) run(delay(1), [] { Happy_Voice(10); });
 }
 
@@ -419,7 +397,7 @@ void KittyBath_View::DirtClean_Action() {
         progress->Advance(100.0 / 51, 6, 0.1);
         if (dirt->opacity == 0) {
             dirt->tag = Done;
-            play_sound(kitty_asset("KBV_Particle_SFX.mp3"));
+            play_kitty_sound("KBV_Particle_SFX.mp3");
             Particle_Use(*this, kitty_asset("KBV_Complete_Shine_Particls.plist"), 0, dirt->position);
             Tap_Indication();
         }
@@ -430,7 +408,7 @@ void KittyBath_View::DirtClean_Action() {
 
 void KittyBath_View::Open_Tub_Tap() {
     Finish_Step();
-    Vibrate();
+    Vibrate(35);
     Reset_Pointer();
     Squeak_Tap();
     tub_tap->run(rotate_by(0.3, -180));
@@ -456,7 +434,7 @@ void KittyBath_View::Open_Tub_Tap() {
 }
 
 void KittyBath_View::Bring_Kitty() {
-    play_sound(kitty_asset("Sparkle.mp3"));
+    play_kitty_sound("Sparkle.mp3");
     star_burst->restart();
     standing_kitty->run(fade_in(0.5), show(), [] { Happy_Voice(10); });
     after(1, &KittyBath_View::Tool_Indication);
@@ -466,9 +444,9 @@ void KittyBath_View::Jump_Into_Tub() {
     Finish_Step();
     Reset_Pointer();
     standing_kitty->play("Jump");
-    play_sound(kitty_asset("Jump.mp3"));
+    play_kitty_sound("Jump.mp3");
 
-    standing_kitty->run(jump_by(1, {}, 300), delay(0.1), sound(kitty_asset("KBV_Splash_SFX.mp3")), [this] {
+    standing_kitty->run(jump_by(1, {}, 300), delay(0.1), kitty_sound("KBV_Splash_SFX.mp3"), [this] {
         Particle_Use(*this, kitty_asset("KBV_Water_Splash_Particle.plist"), 0, {314.88, 521.92});
     });
     standing_kitty->run(delay(0.8), hide());
@@ -528,11 +506,11 @@ void KittyBath_View::Pop_Touched_Bubble() {
                                      [this](const auto& each) { return each->opacity != Popped && Touched(*each); });
     if (newest == bubbles.rend()) return;
     Node& bubble = **newest;
-    Vibrate();
+    Vibrate(35);
     bubble.stop_actions();
     bubble.opacity = Popped;
     bubble.visible = false;
-    play_sound(kitty_asset("KBV_Bubble_Pop_SFX.mp3"));
+    play_kitty_sound("KBV_Bubble_Pop_SFX.mp3");
     Particle_Use(*this, kitty_asset("KBV_Bubble_Blast_Particle.plist"), 0, touch_point);
 }
 
@@ -582,7 +560,7 @@ void KittyBath_View::Sponge_Action() {
 
 void KittyBath_View::Turn_Shower_On() {
     Reset_Pointer();
-    Vibrate();
+    Vibrate(35);
     Squeak_Tap();
     shower_tap->tag = Running;
     shower_tap->run(rotate_by(0.3, 180), [this] { Rinse(); });
@@ -604,7 +582,7 @@ void KittyBath_View::Rinse() {
 void KittyBath_View::Turn_Shower_Off() {
     tool_sound.Stop();
     Reset_Pointer();
-    Vibrate();
+    Vibrate(35);
     Squeak_Tap();
     shower_tap->tag = Off_Again;
     tub_kitty->play_then_loop("Happy", "Normal");
@@ -635,11 +613,11 @@ void KittyBath_View::Pick_Touched_Toy() {
 
 void KittyBath_View::Toys_Put_Action() {
     Reset_Began();
-    Vibrate();
+    Vibrate(35);
     Reset_Pointer();
     home->tag = Done;
     Play_Random_Animation();
-    play_sound(kitty_asset("KBV_Toy_Particle_SFX_%d.mp3", current_toy));
+    play_kitty_sound("KBV_Toy_Particle_SFX_%d.mp3", current_toy);
 
     Sprite& toy = *toys[current_toy - 1];
     toy.position = {held_tool->position.x, Water_Line};
@@ -678,8 +656,8 @@ void KittyBath_View::Kill_Touched_Germ() {
         Sprite& germ = *germs[i];
         if (!Picked(germ, Germs)) continue;
         Reset_Pointer();
-        Vibrate();
-        play_sound(kitty_asset("KBV_Geams_Kill.mp3"));
+        Vibrate(35);
+        play_kitty_sound("KBV_Geams_Kill.mp3");
         germ.tag = Done;
         germ.stop_actions();
         germ.set_image(kitty_asset("KBV_Kill_Germs_%d.png", static_cast<int>(i) + 1));
@@ -693,7 +671,7 @@ void KittyBath_View::Kill_Touched_Germ() {
 }
 
 void KittyBath_View::Close_Germs_Popup() {
-    play_sound(kitty_asset("PanelOut.mp3"));
+    play_kitty_sound("PanelOut.mp3");
     germ_popup.Close(sequence(fade_out(0.2), delay(0.3), [this] {
         tub_kitty->hide_slot("R_Ear_cockroach");
         after(Interstitial_Or(0.5), &KittyBath_View::Tool_Entry_Exit);
@@ -703,12 +681,12 @@ void KittyBath_View::Close_Germs_Popup() {
 void KittyBath_View::Jump_Out() {
     Finish_Step();
     Reset_Pointer();
-    play_sound(kitty_asset("jump_SFX.mp3"));
+    play_kitty_sound("jump_SFX.mp3");
     tub_kitty->run(together(jump_by(0.5, {}, 50), sequence(delay(0.3), hide())));
     drop_layer->run(delay(0.5), show(), jump_by(0.5, {}, 200));
     standing_kitty->queue("Normal", Play::Loop);
-    standing_kitty->run(delay(0.3), show(), jump_by(0.5, {}, 200), sound(kitty_asset("KBV_Char_Laugh_SFX.mp3")),
-                        delay(2), [] { director().replace(KittyBath_View1::createScene, fade(1)); });
+    standing_kitty->run(delay(0.3), show(), jump_by(0.5, {}, 200), kitty_sound("KBV_Char_Laugh_SFX.mp3"), delay(2),
+                        [] { director().replace(KittyBath_View1::createScene, fade(1)); });
 }
 
 }  // namespace game

@@ -59,7 +59,7 @@ void KittyBath_View1::Tool_Entry_Exit() {
 
     tools[Towel].thumb->run(delay(0.1), back_in(move_by(0.5, {0, -500})));
     tools[Dryer].thumb->run(delay(0.2), back_in(move_by(0.5, {0, -500})));
-    play_sound(kitty_asset("KBV_Char_Jump_SFX.mp3"));
+    play_kitty_sound("KBV_Char_Jump_SFX.mp3");
     kitty->play_then_loop("Jump", "Happy");
     after(3, &KittyBath_View1::View_Done);
 }
@@ -115,7 +115,7 @@ bool KittyBath_View1::Job_Done() const {
 
 void KittyBath_View1::Tool_Done_Particle() {
     done_particle->restart();
-    play_sound(kitty_asset("KBV_ToolDone_SFX.mp3"));
+    play_kitty_sound("KBV_ToolDone_SFX.mp3");
     if (busy()) return;  // still praising the last one
     Appriciation();
     run(delay(1), [] { Happy_Voice(15); });

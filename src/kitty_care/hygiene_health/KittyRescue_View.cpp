@@ -17,14 +17,6 @@ constexpr Rect Nose_Area{282.45, 635.41, 100, 100};
 constexpr Rect Mouth_Area{270.51, 621.76, 150, 150};
 constexpr Rect Tail_Area{418.99, 312.85, 150, 150};
 
-void Vibrate() {
-    BridgeClass::Vibrate(35);
-}
-
-void Sound(const char* file) {
-    play_sound(kitty_asset(file));
-}
-
 }  // namespace
 
 // ---- Building the scene ----
@@ -104,19 +96,17 @@ void KittyRescue_View::Build_Tools() {
 
 void KittyRescue_View::Preload_Mp3() {
     Preload_Happy_Voices();
-    for (const char* file :
-         {"KRV_Girl Help Me_SFX.mp3", "KRV_Scissor_SFX.mp3", "KRV_Spect_Catch_SFX.mp3", "KRV_Clock_SFX.mp3",
-          "KRV_Ear_Drop_SFX.mp3", "KRV_Item_Drop_SFX.mp3", "KRV_Put_SFX.mp3", "KRV_AfterSpry_SFX.mp3",
-          "KRV_Nail_Trim_SFX.mp3", "KRV_Nail Cutter_SFX.mp3", "KRV_Cream_SFX.mp3", "KRV_Brush_CleanSFX.mp3",
-          "KRV_Spray_SFX.mp3", "KRV_Thermometer_SFX.mp3", "KRV_Water_Drink_SFX.mp3", "KRV_Bucket_Move_SFX.mp3"}) {
-        audio().preload(kitty_asset(file));
-    }
+    Preload_Sounds({"KRV_Girl Help Me_SFX.mp3", "KRV_Scissor_SFX.mp3", "KRV_Spect_Catch_SFX.mp3", "KRV_Clock_SFX.mp3",
+                    "KRV_Ear_Drop_SFX.mp3", "KRV_Item_Drop_SFX.mp3", "KRV_Put_SFX.mp3", "KRV_AfterSpry_SFX.mp3",
+                    "KRV_Nail_Trim_SFX.mp3", "KRV_Nail Cutter_SFX.mp3", "KRV_Cream_SFX.mp3", "KRV_Brush_CleanSFX.mp3",
+                    "KRV_Spray_SFX.mp3", "KRV_Thermometer_SFX.mp3", "KRV_Water_Drink_SFX.mp3",
+                    "KRV_Bucket_Move_SFX.mp3"});
 }
 
 // ---- The step driver and the hints ----
 
 void KittyRescue_View::Enter_Effect() {
-    play_sound(kitty_asset("Character_Sad_%d_SFX.mp3", random_int(1, 2)));
+    play_kitty_sound("Character_Sad_%d_SFX.mp3", random_int(1, 2));
 }
 
 void KittyRescue_View::Tool_Entry_Exit() {
@@ -255,7 +245,7 @@ bool KittyRescue_View::Dropped_On(const Rect& target, const Rect& tool) {
         return false;
     }
     Finish_Tool();
-    Vibrate();
+    Vibrate(35);
     return true;
 }
 
@@ -293,9 +283,9 @@ void KittyRescue_View::Tool_Done_Particle() {
     kitty->queue(step < Thermometer ? "Sad" : "Happy", Play::Loop);
 
     if (step == Freshener) {
-        Sound("KRV_AfterSpry_SFX.mp3");
+        play_kitty_sound("KRV_AfterSpry_SFX.mp3");
     } else if (step != Magnifier && step != Ear_Drops) {
-        Sound("KBV_ToolDone_SFX.mp3");
+        play_kitty_sound("KBV_ToolDone_SFX.mp3");
     }
     run(
         delay(0.2), [] { Appriciation(); }, delay(0.5), [] { Happy_Voice(15); });
@@ -310,7 +300,7 @@ void KittyRescue_View::Shine(Vec2 at, double wait) {
 }
 
 void KittyRescue_View::Spot_Cleaned(Vec2 at) {
-    Sound("KBV_Particle_SFX.mp3");
+    play_kitty_sound("KBV_Particle_SFX.mp3");
     Shine(at);
     Tap_Indication();
 }
@@ -322,7 +312,7 @@ void KittyRescue_View::Fade_Slot(const std::string& slot, double by) {
 // ---- The room: bucket, rubbish and freshener ----
 
 void KittyRescue_View::Call_For_Help() {
-    Sound("KRV_Girl Help Me_SFX.mp3");
+    play_kitty_sound("KRV_Girl Help Me_SFX.mp3");
 }
 
 void KittyRescue_View::Tap_Bucket() {
@@ -360,13 +350,13 @@ void KittyRescue_View::RoomFreshner_Action() {
     if (Rect{can.x, can.y, can.right(), 70}.meets(background->box())) {
         if (!held_tool->busy()) {
             held_tool->run(
-                sound(kitty_asset("KRV_Spray_SFX.mp3")), change_image(kitty_asset("KRV_RoomFreshner_Use_2.png")),
+                kitty_sound("KRV_Spray_SFX.mp3"), change_image(kitty_asset("KRV_RoomFreshner_Use_2.png")),
                 [this] { spray_particle->restart(); }, delay(0.6),
                 change_image(kitty_asset("KRV_RoomFreshner_Use_1.png")));
         }
         if (!progress->Full()) progress->Advance(5, 15, 0.2);
     }
-    if (progress->Percent() >= 50 && !std::exchange(scent_praised, true)) Sound("they smells so good.mp3");
+    if (progress->Percent() >= 50 && !std::exchange(scent_praised, true)) play_kitty_sound("they smells so good.mp3");
     Cheer_Star();
     if (progress->Full()) Finish_In_Hand();
 }
@@ -389,17 +379,17 @@ void KittyRescue_View::DirtClean_Action() {
 void KittyRescue_View::Cream_Action() {
     const auto squeeze = coat->Cream(*probe);
     if (!squeeze) return Put_Back();
-    Vibrate();
+    Vibrate(35);
     Reset_Began();
     cream_particle->restart();
-    Sound("KRV_Cream_SFX.mp3");
+    play_kitty_sound("KRV_Cream_SFX.mp3");
     held_tool->run(move_to(0.1, squeeze->from), move_to(0.5, squeeze->to));
     Sprite* blob = squeeze->blob;
     blob->run(delay(0.1), scale_to(0.5, Item_Scale), [this, blob] { Cream_Applied(blob->position); });
 }
 
 void KittyRescue_View::Cream_Applied(Vec2 at) {
-    Sound("KBV_Particle_SFX.mp3");
+    play_kitty_sound("KBV_Particle_SFX.mp3");
     Shine(at, 0.2);
     cream_particle->stop();
     after(0.2, &View::Put_Back);  // it asks for the next hint itself, since Tool_End would cancel one asked for now
@@ -429,10 +419,10 @@ void KittyRescue_View::BandAid_Action() {
     const Sprite* band_aid = coat->Stick_BandAid(*held_tool);
     if (!band_aid) return Put_Back();
     Reset_Began();
-    Vibrate();
+    Vibrate(35);
     held_tool->visible = false;
     Shine(band_aid->position, 0.51);
-    Sound("KRV_Put_SFX.mp3");
+    play_kitty_sound("KRV_Put_SFX.mp3");
     if (Next_Target()) return after(0.5, &View::Tool_Indication);
     Finish_Tool();
     after(1, &View::Tool_Entry_Exit);
@@ -455,7 +445,7 @@ void KittyRescue_View::Close_ClockPopup() {
 
 void KittyRescue_View::Pull_BandAid() {
     if (!coat->Pull_BandAid(touch_point)) return;
-    Sound("KRV_Item_Drop_SFX.mp3");
+    play_kitty_sound("KRV_Item_Drop_SFX.mp3");
     Reset_Pointer();
     Next_Target() ? after(0.2, &View::Tool_Indication) : Move_On(1, 1.51);
 }
@@ -483,8 +473,8 @@ void KittyRescue_View::CutSkin_Action() {
 }
 
 void KittyRescue_View::Snip(const char* shut_image) {
-    Vibrate();
-    Sound("KRV_Nail Cutter_SFX.mp3");
+    Vibrate(35);
+    play_kitty_sound("KRV_Nail Cutter_SFX.mp3");
     held_tool->set_image(kitty_asset(shut_image));
     held_tool->run(delay(0.2), change_image(kitty_asset(Plans[step].tool.image)));
     if (Next_Target()) return Tap_Indication();
@@ -540,18 +530,18 @@ void KittyRescue_View::Open_EarPopup() {
 void KittyRescue_View::EarBug_Action() {
     if (!carrying_bug && ear_popup->Catch_Bug(probe->box())) {
         carrying_bug = true;
-        Vibrate();
+        Vibrate(35);
         Reset_Pointer();
-        Sound("KRV_Spect_Catch_SFX.mp3");
+        play_kitty_sound("KRV_Spect_Catch_SFX.mp3");
         held_tool->set_image(kitty_asset("KRV_Spect_Tool_2.png"));
     }
     if (!carrying_bug || !side_plate->Takes_Bug_From(probe->box())) return;
 
     carrying_bug = false;
-    Vibrate();
+    Vibrate(35);
     Reset_Pointer();
     held_tool->set_image(kitty_asset("KRV_Spect_Tool_1.png"));
-    Sound("KBV_Particle_SFX.mp3");
+    play_kitty_sound("KBV_Particle_SFX.mp3");
     Particle_Use(*this, kitty_asset("KRV_BandAid_Particle.plist"), 0, side_plate->position + Vec2{0, 20});
     if (!side_plate->Has_Both_Bugs()) return;
     Finish_Tool();
@@ -567,8 +557,8 @@ void KittyRescue_View::EarDrop_Action() {
         kitty->hide_slot("R_Ear_cockroach");
         Move_On(0.5, 1);
     };
-    held_tool->run(move_to(0.2, {487.25, 667.84}), rotate_to(0.3, -110), sound(kitty_asset("KRV_Ear_Drop_SFX.mp3")),
-                   drip, delay(2), rotate_to(0.2, 0), cured);
+    held_tool->run(move_to(0.2, {487.25, 667.84}), rotate_to(0.3, -110), kitty_sound("KRV_Ear_Drop_SFX.mp3"), drip,
+                   delay(2), rotate_to(0.2, 0), cured);
 }
 
 void KittyRescue_View::Leave_Ear() {

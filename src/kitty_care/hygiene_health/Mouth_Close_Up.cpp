@@ -30,7 +30,7 @@ void Mouth_Close_Up::Add_To(Node& screen) {
 }
 
 void Mouth_Close_Up::Open() {
-    play_sound(kitty_asset("PanelIn.mp3"));
+    play_kitty_sound("PanelIn.mp3");
     close_up.Open(Item_Scale, fade_in(0.2));
     germs[0]->run(forever(rotate_by(2, 360)));
     germs[1]->run(forever(scale_to(0.5, 0.8), scale_to(0.5, 1)));
@@ -41,7 +41,7 @@ void Mouth_Close_Up::Open() {
 }
 
 void Mouth_Close_Up::Close() {
-    play_sound(kitty_asset("PanelOut.mp3"));
+    play_kitty_sound("PanelOut.mp3");
     close_up.Close(sequence(delay(0.5), fade_out(0)));
 }
 

@@ -23,11 +23,11 @@ Rescue_Popup::Rescue_Popup(Node& owner, const char* picture_pattern)
 
 void Rescue_Popup::Open(Action then) const {
     if (!close_up.Open(Item_Scale, sequence(back_out(fade_to(0.2, Dimmed)), delay(0.3), std::move(then)))) return;
-    play_sound(kitty_asset("PanelIn.mp3"));
+    play_kitty_sound("PanelIn.mp3");
 }
 
 void Rescue_Popup::Close(Action then) const {
-    if (close_up.Close(sequence(fade_out(0.2), delay(0.3), std::move(then)))) play_sound(kitty_asset("PanelOut.mp3"));
+    if (close_up.Close(sequence(fade_out(0.2), delay(0.3), std::move(then)))) play_kitty_sound("PanelOut.mp3");
 }
 
 Rect Rescue_Popup::Hit_Area(const Node& thing, double share) const {

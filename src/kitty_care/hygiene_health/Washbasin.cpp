@@ -85,7 +85,7 @@ void Washbasin::Rinse(Tool_Sound& sound, Action then) {
         drops[1]->run(delay(0.5), dripping);
     };
 
-    play_sound(kitty_asset("KBV_Shower_Tap_SFX.mp3"));
+    play_kitty_sound("KBV_Shower_Tap_SFX.mp3");
     valve->run(rotate_to(0.25, 45), delay(3.5), rotate_to(0.25, 0));
     for (Sprite* drop : drops) drop->run(delay(0.25), fade_in(3));
     stream->run(delay(0.25), fill, show(), scale_to(0.25, Item_Scale), gush, delay(3.1), drain, scale_to(0.25, 0),

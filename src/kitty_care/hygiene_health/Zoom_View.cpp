@@ -33,7 +33,7 @@ void Zoom_View::Add_Label(const std::string& text) {
 }
 
 void Zoom_View::Kill(Sprite& germ) {
-    play_sound(kitty_asset("DV_Geams_Kill.mp3"));
+    play_kitty_sound("DV_Geams_Kill.mp3");
     germ.stop_actions();
     germ.name = "KILL";
     germ.set_image(kitty_asset("DV_Zoom_Kill_Germs_%d.png", germ.tag));

@@ -16,7 +16,7 @@ constexpr int Pressed = 1;
 constexpr double Small_Button = 0.7;
 
 Action Pop_In(double wait, double to_scale) {
-    return sequence(delay(wait), sound(kitty_asset("Button_Scale.mp3")), back_out(scale_to(0.5, to_scale)));
+    return sequence(delay(wait), kitty_sound("Button_Scale.mp3"), back_out(scale_to(0.5, to_scale)));
 }
 
 }  // namespace
@@ -95,7 +95,7 @@ void MainScreen::Touch_Began() {
 }
 
 void MainScreen::Draw_Curtain() {
-    play_sound(kitty_asset("KWV_Curtain_Open_SFX.mp3"));
+    play_kitty_sound("KWV_Curtain_Open_SFX.mp3");
     const bool closing = curtain->name == "OPEN";
     curtain->name = closing ? "CLOSE" : "OPEN";
     curtain->set_image(kitty_asset(closing ? "MS_Curtain_2.png" : "MS_Curtain_1.png"));
@@ -104,7 +104,7 @@ void MainScreen::Draw_Curtain() {
 void MainScreen::Play_Click() {
     audio().stop_effects();
     play->tag = Pressed;
-    play_sound(kitty_asset("Play_Btn_SFX.mp3"));
+    play_kitty_sound("Play_Btn_SFX.mp3");
     play_particle->restart();
     input().set_enabled(false);
     MS_STN->Icon_Hide();
@@ -128,7 +128,7 @@ void MainScreen::Press_Small_Button(Sprite& button, const Action& then) {
 }
 
 void MainScreen::Tap_Sound() {
-    play_sound(kitty_asset("Button_Press.mp3"));
+    play_kitty_sound("Button_Press.mp3");
 }
 
 }  // namespace game
