@@ -326,7 +326,7 @@ void DaycareView::Shake_Powder() {
     const auto puff = [this] { CallPartical({324, 457}, "powderDust.plist"); };
     Finish();
     tool->position = {403, 605};
-    tool->run(repeat(3, move_by(0.2, {-30, 0}), move_by(0.2, {30, 0}), puff, sound("powder1.mp3")));
+    tool->run(repeat(3, Sway(0.2, {-30, 0}), puff, sound("powder1.mp3")));
     tool->run(delay(1), Tool_Home(Powder, 0.5), [this] {
         Celebrate(Chest);
         Tray_Out(Powder);

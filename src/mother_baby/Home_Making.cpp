@@ -70,18 +70,8 @@ Vec2 Off_Right(double margin, double y) {
     return {Design_Size.width + margin + Max_Gap_WIDTH, y};
 }
 
-Action Slide_In(Vec2 way) {
-    return sequence(show(), back_out(move_by(0.75, way)));
-}
-
 Action Slide_Out_To(Vec2 park) {
     return sequence(back_in(move_to(0.75, park)), hide());
-}
-
-Action Frames(double seconds_a_frame, const char* format, std::initializer_list<int> numbers) {
-    std::vector<std::string> frames;
-    for (const int number : numbers) frames.push_back(numbered(format, number));
-    return animate(seconds_a_frame, frames);
 }
 
 // The first pass is shorter, since it starts in mid-sky.
@@ -211,7 +201,7 @@ void Home_Making::Tool_Entry_Exit() {
         case Building:
             Progress_Entry_Exit();
             Commom_Tool_Done(*mop, Offered_Thumb());
-            return left_hand->run(delay(0.95), Slide_In(Rightwards));
+            return left_hand->run(delay(0.95), Slide_In(0.75, Rightwards));
         case Watering: return Bring_In(*jug, Rightwards);
         case Meal: Progress_Entry_Exit(); return Commom_Tool_Done(*jug, *scoop);
         case Drink: return Bring_In(*bottle, Rightwards);
@@ -221,7 +211,7 @@ void Home_Making::Tool_Entry_Exit() {
 }
 
 void Home_Making::Bring_In(Sprite& tool, Vec2 way) {
-    tool.run(sound("Tool_Exit.mp3"), Slide_In(way));
+    tool.run(sound("Tool_Exit.mp3"), Slide_In(0.75, way));
     after(0.8, &Home_Making::Tool_Indication);
 }
 
@@ -229,14 +219,14 @@ void Home_Making::Commom_Tool_Done(Sprite& old, Sprite& next) {
     const Vec2 out = step == Fill_Pan ? Rightwards : Leftwards;
     play_sound("Tool_Exit.mp3");
     held_tool->run(back_in(move_by(0.5, Flung_Away)));
-    old.run(delay(0.2), back_in(move_by(0.75, out)), hide());
-    next.run(delay(0.95), sound("Tool_Exit.mp3"), Slide_In(-out));
+    old.run(delay(0.2), Slide_Out(0.75, out));
+    next.run(delay(0.95), sound("Tool_Exit.mp3"), Slide_In(0.75, -out));
     after(1.8, &Home_Making::Tool_Indication);
 }
 
 void Home_Making::Progress_Entry_Exit() {
     if (progress->Toggle("")) return progress->run(back_out(move_by(0.5, Leftwards)));
-    progress->run(back_in(move_by(0.5, Rightwards)), hide());
+    progress->run(Slide_Out(0.5, Rightwards));
 }
 
 void Home_Making::Step_Done(double next_after) {
@@ -276,8 +266,7 @@ void Home_Making::Tap_Indication() {
         case Rake: return Point_Down(First_Untouched(leaves), {0, 70});
         case Fill_Pan: return Point_Down(leaves.front(), {10, 100});
         case Mop: return Point_Down(First_Untouched(stains), {0, 70});
-        case Building:
-            return Offered_Place().run(show(), forever(tint_to(0.2, {20, 20, 20}), tint_to(0.2, {150, 150, 150})));
+        case Building: return Offered_Place().run(show(), Flashing(20));
         case Watering: return Point_Left(*thirst, {90, 10});
         case Meal:
         case Drink: return Point_Down(&bowl->front, {0, 250});
@@ -517,9 +506,9 @@ void Home_Making::Home_Set_Action() {
 void Home_Making::Offer_Part(bool from_left, double wait) {
     ++offered_part;
     const Vec2 way = from_left ? Rightwards : Leftwards;
-    (from_left ? left_hand : right_hand)->run(delay(wait), Slide_In(way));
+    (from_left ? left_hand : right_hand)->run(delay(wait), Slide_In(0.75, way));
     Offered_Thumb().position = from_left ? Off_Left(700, 160) : Off_Right(700, 160);
-    Offered_Thumb().run(delay(wait), Slide_In(way), [this] { Tool_Indication(); });
+    Offered_Thumb().run(delay(wait), Slide_In(0.75, way), [this] { Tool_Indication(); });
 }
 
 // ---- The flowers and the baby ----

@@ -196,10 +196,8 @@ void Mom_Eating_View::Eat_Sandwich() {
 }
 
 void Mom_Eating_View::Frame_Animation(int first, int last, const std::string& prefix, double seconds_a_frame) {
-    std::vector<std::string> frames;
-    for (int frame = first; frame <= last; ++frame) frames.push_back(prefix + numbered("%d.png", frame));
     tool_sound.Loop("eat.mp3");
-    held_food->run(animate(seconds_a_frame, frames), hide(), [this] {
+    held_food->run(Frames(seconds_a_frame, prefix, first, last), hide(), [this] {
         Appriciation();
         Particle(*this, {375.47, 753.17}, 0, Plain_Burst, 2);
         tool_sound.Stop();

@@ -49,14 +49,14 @@ Sandwich_View::Sandwich_View()
 void Sandwich_View::Enter_Effect() {
     play_sound("PanelIn.mp3");
     big_plate->run(move_by(0.75, Rightwards));
-    small_plate->run(Slide_In());
+    small_plate->run(Plate_In());
 }
 
 void Sandwich_View::Item_Entry_Exit() {
     small_plate->opacity = Next_Step() == Cheese_Spread ? 0 : 255;  // the tub needs no plate
     play_sound("PanelIn.mp3");
     small_plate->run(
-        back_out(move_by(0.75, Rightwards)), [this] { Refill(); }, Slide_In());
+        back_out(move_by(0.75, Rightwards)), [this] { Refill(); }, Plate_In());
 }
 
 void Sandwich_View::Refill() {
@@ -66,7 +66,7 @@ void Sandwich_View::Refill() {
     plate_item->visible = true;
 }
 
-Action Sandwich_View::Slide_In() {
+Action Sandwich_View::Plate_In() {
     return sequence(back_out(move_by(0.75, -Rightwards)), [this] { Tool_Indication(); });
 }
 

@@ -18,7 +18,7 @@ private:
     void Enter_Effect();
     void Item_Entry_Exit();
     void Refill();
-    Action Slide_In();
+    Action Plate_In();
     void Tool_Indication() override;
     void Tap_Indication() override;
 

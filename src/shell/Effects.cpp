@@ -25,10 +25,9 @@ void Appriciation() {
 void Particle(Node& parent, Vec2 position, double wait, bool star, int z) {
     const std::string file = star ? "fallingstar.plist" : numbered("Tool_Complete_%d.plist", random_int(1, 3));
     auto& burst = parent.add<Particles>({.z = z}, file);
-    burst.run(
-        delay(wait), place(position), [&burst] { burst.restart(); },
-        sound(star ? "View_Done_Particle.mp3" : "tool_particle.mp3"), delay(burst.duration() + (star ? 1 : 2)),
-        remove_self());
+    const auto start = [&burst] { burst.restart(); };
+    burst.run(delay(wait), place(position), start, sound(star ? "View_Done_Particle.mp3" : "tool_particle.mp3"),
+              delay(burst.duration() + (star ? 1 : 2)), remove_self());
 }
 
 Particles& Particle_Use(Node& parent, const std::string& file, double wait, Vec2 position, int z, Particle_Sound with) {
@@ -53,6 +52,18 @@ void Reverse_Frame_Animation(Sprite& sprite, double wait, int first, int last, c
     sprite.run(delay(wait), repeat(times, animate(seconds_a_frame, frames)));
 }
 
+Action Frames(double seconds_a_frame, const std::string& prefix, int first, int last) {
+    std::vector<std::string> frames;
+    for (int number = first; number <= last; ++number) frames.push_back(prefix + numbered("%d.png", number));
+    return animate(seconds_a_frame, frames);
+}
+
+Action Frames(double seconds_a_frame, const char* pattern, std::initializer_list<int> numbers) {
+    std::vector<std::string> frames;
+    for (const int number : numbers) frames.push_back(numbered(pattern, number));
+    return animate(seconds_a_frame, frames);
+}
+
 void Preload_Pictures(std::initializer_list<std::string> files) {
     for (const std::string& file : files) assets().image(file);
 }
@@ -73,6 +84,30 @@ Action Press(double seconds, double rest_scale) {
 
 Action Rock(double seconds, double degrees) {
     return sequence(rotate_to(seconds, degrees), rotate_to(seconds, -degrees));
+}
+
+Action Sway(double seconds, Vec2 by) {
+    return sequence(move_by(seconds, by), move_by(seconds, -by));
+}
+
+Action Slide_In(double seconds, Vec2 way) {
+    return sequence(show(), back_out(move_by(seconds, way)));
+}
+
+Action Slide_Out(double seconds, Vec2 way) {
+    return sequence(back_in(move_by(seconds, way)), hide());
+}
+
+Action Dim() {
+    return sequence(back_out(fade_to(0.2, Dimmed)), delay(0.3));
+}
+
+Action Brighten() {
+    return sequence(fade_out(0.2), delay(0.3));
+}
+
+Action Flashing(std::uint8_t darkest) {
+    return forever(tint_to(0.2, {darkest, darkest, darkest}), tint_to(0.2, {150, 150, 150}));
 }
 
 Action Blinking(double open, double shut) {

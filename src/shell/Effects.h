@@ -1,4 +1,4 @@
-// The praise, bursts, frame animations and pulses that all screens share. A repeat count may be Endless.
+// The praise, bursts, frame animations and beats of motion that all screens share. A repeat count may be Endless.
 #pragma once
 
 #include "shell/BridgeClass.h"
@@ -29,6 +29,10 @@ void Frame_Animation_WO_SOUND(Sprite& sprite, double wait, int first, int last, 
 void Reverse_Frame_Animation(Sprite& sprite, double wait, int first, int last, const std::string& prefix, int times,
                              double seconds_a_frame);
 
+// Unlike those two, these skip no frame, so that a missing picture is reported.
+Action Frames(double seconds_a_frame, const std::string& prefix, int first, int last);
+Action Frames(double seconds_a_frame, const char* pattern, std::initializer_list<int> numbers);
+
 // Has large pictures decoded ahead, so that no frame waits when they are swapped in.
 void Preload_Pictures(std::initializer_list<std::string> files);
 
@@ -40,6 +44,17 @@ void Jelly_effect(Node& node, double wait, int times);
 Action Press(double seconds, double rest_scale);
 // One round of rocking: to `degrees` and to its opposite, each in `seconds`.
 Action Rock(double seconds, double degrees);
+// One round of swaying: there and back, each in `seconds`.
+Action Sway(double seconds, Vec2 by);
+// A thing that waits hidden beside the screen springs in, or draws back and leaves.
+Action Slide_In(double seconds, Vec2 way);
+Action Slide_Out(double seconds, Vec2 way);
+// For the dimmer behind a popup. Each lasts as long as the popup takes to spring.
+inline constexpr int Dimmed = 200;
+Action Dim();
+Action Brighten();
+// Marks where the held thing belongs: between a dark grey and a light one, without end.
+Action Flashing(std::uint8_t darkest);
 // Eyelids: hidden for `open` seconds and shown for `shut`, without end.
 Action Blinking(double open, double shut);
 

@@ -60,7 +60,7 @@ void Hand_Indication::Arrow1Indi(Vec2 point, double wait, double arrow_scale, do
     arrow->scale = arrow_scale;
     arrow->position = point;
     arrow->rotation = static_cast<float>(degrees);
-    const Action bounce = sideways ? sequence(move_by(0.2, {10, 0}), move_by(0.2, {-10, 0})) : jump_by(0.4, {}, 10);
+    const Action bounce = sideways ? Sway(0.2, {10, 0}) : jump_by(0.4, {}, 10);
     arrow->run(delay(wait), show(), repeat(times, bounce), hide(), place(Parked));
 }
 

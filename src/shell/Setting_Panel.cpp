@@ -3,6 +3,7 @@
 #include "engine/storage/settings.h"
 #include "engine/widgets/button.h"
 #include "shell/Advertising.h"
+#include "shell/Effects.h"
 #include "shell/Levels.h"
 #include "shell/Outside.h"
 #include "shell/Quorvane.h"
@@ -273,7 +274,7 @@ void Setting_Panel::Grow(const Popup& popup, Showing which) {
     play_sound("PanelIn.mp3");
     popup.body->run(back_out(scale_to(0.5, Item_Scale)));
     popup.dimmer->stop_actions();
-    popup.dimmer->run(back_out(fade_to(0.2, 200)), delay(0.3), [this] { Touch_Enable(); });
+    popup.dimmer->run(Dim(), [this] { Touch_Enable(); });
 }
 
 void Setting_Panel::Open_Over_Play(const Popup& popup, Showing which) {
@@ -322,7 +323,7 @@ void Setting_Panel::Close_Setting_Popup() {
 }
 
 void Setting_Panel::Close_Exit_Popup() {
-    if (Shrink(exit_popup)) exit_popup.dimmer->run(fade_out(0.2), delay(0.3), [] { PopupOpen = false; });
+    if (Shrink(exit_popup)) exit_popup.dimmer->run(Brighten(), [] { PopupOpen = false; });
 }
 
 // ---- Leaving ----

@@ -118,7 +118,7 @@ bool KittyWakeup_View1::Part_Tap() {
         if (part_thumbs[i]->busy() || !Picked(*part_thumbs[i], Build_Clock)) continue;
         current_part = i;
         Sprite& part = *clock_parts[i];
-        part.run(forever(tint_to(0.2, {50, 50, 50}), tint_to(0.2, {150, 150, 150})));
+        part.run(Flashing(50));
         part.visible = true;
         Click_Common_Action(*part_thumbs[i], part.image_path(), touch_point);
         return true;

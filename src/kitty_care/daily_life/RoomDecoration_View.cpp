@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "kitty_care/Dustbin.h"
+
 namespace game {
 namespace {
 
@@ -149,7 +151,7 @@ void RoomDecoration_View::Tool_Entry_Exit() {
     switch (Next_Step()) {
         case Junk:
             for (Sprite* thing : junk) thing->run(forever(Press(0.25, Item_Scale)));
-            dustbin->run(kitty_sound("Tool_Exit.mp3"), show(), back_out(move_by(0.5, {0, 1000})));
+            dustbin->run(kitty_sound("Tool_Exit.mp3"), Slide_In(0.5, {0, 1000}));
             return after(0.51, &RoomDecoration_View::Tool_Indication);
         case Mop: return Commom_Tool_Done(*dustbin, *mop);
         case Decorating:
@@ -163,7 +165,7 @@ void RoomDecoration_View::Tool_Entry_Exit() {
 void RoomDecoration_View::Commom_Tool_Done(Sprite& old_tool, Sprite& new_tool) {
     play_kitty_sound("Tool_Exit.mp3");
     held_tool->run(back_in(move_by(0.5, {-1200, 0})));
-    old_tool.run(delay(0.2), back_in(move_by(0.5, {0, -500})), hide());
+    old_tool.run(delay(0.2), Slide_Out(0.5, {0, -500}));
     new_tool.run(delay(0.7), show(), kitty_sound("Tool_Exit.mp3"), move_by(0.5, {0, 500}));
     after(1.21, &RoomDecoration_View::Tool_Indication);
 }
@@ -244,14 +246,7 @@ void RoomDecoration_View::Garbage_Action() {
     picked->stop_actions();
     picked->tag = Done;
     held_tool->run(move_to(0.15, dustbin->position + Vec2{0, 100}), hide());
-    bin_copies.at(picked)->run(
-        delay(0.15), show(), kitty_sound("Trash_Object.mp3"), together(rotate_by(0.5, 360), move_by(0.5, {0, -200})),
-        [this] {
-            Tool_Done_Sound();
-            Particle_Use(*this, kitty_asset("RCV_Dustbin_Particle.plist"), 0, dustbin->position + Vec2{0, 50});
-        });
-    dustbin->run(
-        delay(0.65), move_by(0.1, {0, -10}), [] { Vibrate(30); }, move_by(0.1, {0, 10}));
+    Tumble_Into(*dustbin, *bin_copies.at(picked), Tool_Done_Sound);
     Reset_Began();
 
     if (First_Untouched(junk)) return after(0.82, &RoomDecoration_View::Tool_Indication);

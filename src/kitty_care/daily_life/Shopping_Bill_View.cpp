@@ -84,7 +84,7 @@ void Shopping_Bill_View::Enter_Effect() {
 
 void Shopping_Bill_View::Bag_Hand_Move() {
     play_kitty_sound("PanelIn.mp3");
-    const Action slide_in = sequence(show(), back_out(move_by(1, {-500, 0})));
+    const Action slide_in = Slide_In(1, {-500, 0});
     hand->run(slide_in, delay(0.3), kitty_sound("PanelOut.mp3"), move_by(0.5, {500, 0}), hide());
     Current_Bag().on_counter->run(slide_in, kitty_sound("Jump.mp3"), jump_by(0.5, {}, 50), scale_to(0.2, {1.1, 0.9}),
                                   scale_to(0.2, 1));
@@ -140,7 +140,7 @@ void Shopping_Bill_View::Bill_Click_Method() {
     Click_Common_Action(*bill, kitty_asset("SBV_Bill_on_Bag.png"), 1.3);
     Sprite& spot = *Current_Bag().sticker_spot;
     spot.visible = true;
-    spot.run(forever(tint_to(0.2, {70, 70, 70}), tint_to(0.2, {150, 150, 150})));
+    spot.run(Flashing(70));
 }
 
 void Shopping_Bill_View::Bill_End() {
@@ -172,7 +172,7 @@ void Shopping_Bill_View::Bag_End() {
     bag.in_basket->position = held_tool->position_in(*basket);
     bag.in_basket->visible = true;
     bag.in_basket->run(together(jump_to(0.5, landing, 70), scale_to(0.5, Item_Scale)));
-    basket->run(delay(0.4), move_by(0.13, {0, -10}), move_by(0.13, {0, 10}));
+    basket->run(delay(0.4), Sway(0.13, {0, -10}));
     machine_bill->run(delay(1), back_in(scale_to(0.5, 0)));
     Tool_Completed_Particle();
 

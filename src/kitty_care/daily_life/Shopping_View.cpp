@@ -71,7 +71,7 @@ void Shopping_View::Enter_Effect() {
     for (int i = 0; i < Product_Count; ++i) {
         shelf[i]->run(delay(i * 0.15), kitty_sound("Button_Press.mp3"), back_out(scale_to(0.7, Item_Scale)));
     }
-    list->run(delay(0.2), kitty_sound("PanelIn.mp3"), show(), back_out(move_by(0.7, {0, 500})));
+    list->run(delay(0.2), kitty_sound("PanelIn.mp3"), Slide_In(0.7, {0, 500}));
     after(3, &Shopping_View::Tool_Indication);
 }
 
@@ -93,7 +93,7 @@ void Shopping_View::Rack_Item_Click() {
     if (line >= List_Length || product->opacity == In_The_Trolley) {
         Vibrate(35);
         play_kitty_sound("SV_Wrong_Tap.mp3");
-        return product->run(repeat(3, move_by(0.1, {20, 0}), move_by(0.1, {-20, 0})));
+        return product->run(repeat(3, Sway(0.1, {20, 0})));
     }
 
     Reset_Hint();
@@ -114,7 +114,7 @@ void Shopping_View::Generate_Item(const Sprite& product, const List_Line& line) 
     Sprite& copy = trolley_back->add_sprite(line.picture->image_path(), {.at = from});
     copy.run(together(jump_by(0.5, {}, 150), scale_to(0.5, 1.6)), move_to(0.37, to));
     line.Tick_Off();
-    trolley->run(delay(0.83), move_by(0.1, {0, -7}), move_by(0.1, {0, 7}), place(Trolley_Stop));
+    trolley->run(delay(0.83), Sway(0.1, {0, -7}), place(Trolley_Stop));
 }
 
 void Shopping_View::Tool_Completed_Particle() {

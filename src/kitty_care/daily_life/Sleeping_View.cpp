@@ -23,20 +23,20 @@ constexpr int Done = 1;
 // The tools wait off the right edge.
 constexpr Vec2 Inwards{-500, 0};
 
-Action Slide_In() {
+Action Move_In() {
     return move_by(0.5, Inwards);
 }
 
-Action Slide_Out() {
+Action Move_Out() {
     return move_by(0.5, -Inwards);
 }
 
 Action Enter_After(double seconds) {
-    return sequence(delay(seconds), kitty_sound("PanelIn.mp3"), Slide_In());
+    return sequence(delay(seconds), kitty_sound("PanelIn.mp3"), Move_In());
 }
 
 Action Leave_After(double seconds) {
-    return sequence(delay(seconds), kitty_sound("PanelOut.mp3"), Slide_Out());
+    return sequence(delay(seconds), kitty_sound("PanelOut.mp3"), Move_Out());
 }
 
 }  // namespace
@@ -317,12 +317,12 @@ void Sleeping_View::Dustbin_Intersect() {
     Particle_Create("Complete_Shine_Particle.plist", {.at = dustbin->position + Vec2{0, 60}, .z = 3});
     dustbin->add_sprite(picked->image_path(), {.at = {200, 410}, .z = 1})
         .run(together(move_by(0.2, {0, -120}), rotate_by(0.2, 360)));
-    dustbin->run(delay(0.1), move_by(0.1, {0, -15}), move_by(0.1, {0, 15}));
+    dustbin->run(delay(0.1), Sway(0.1, {0, -15}));
     if (First_Untouched(garbage)) return Hint_After(1);
 
     Appriciation();
     dustbin->run(delay(0.3), kitty_sound("PanelOut.mp3"), back_in(move_by(1, -Inwards)));
-    mop_thumb->run(delay(2), kitty_sound("PanelIn.mp3"), back_out(Slide_In()), kitty_sound("clean all the dirt.mp3"));
+    mop_thumb->run(delay(2), kitty_sound("PanelIn.mp3"), back_out(Move_In()), kitty_sound("clean all the dirt.mp3"));
     Begin_Next_Step(3);
 }
 
@@ -361,7 +361,7 @@ void Sleeping_View::Mob_Done() {
     Tool_End();
     mop_thumb->run(Leave_After(1));
     freshener_thumb->run(Enter_After(1.5));
-    tool_plate->run(delay(1.5), Slide_In());
+    tool_plate->run(delay(1.5), Move_In());
     Begin_Next_Step(3);
 }
 
@@ -392,7 +392,7 @@ void Sleeping_View::Freshner_Done() {
     ProgressBar_In_Out();
     Let_Go();
     Tool_End();
-    tool_plate->run(delay(1), Slide_Out(), delay(1.5), Slide_In());
+    tool_plate->run(delay(1), Move_Out(), delay(1.5), Move_In());
     freshener_thumb->run(Leave_After(1));
     racket_thumb->run(Enter_After(3), kitty_sound("Bees_SFX.mp3"));
     for (Mosquito* mosquito : mosquitoes) mosquito->run(delay(1), fade_in(1));
@@ -427,7 +427,7 @@ void Sleeping_View::Racket_Move() {
 void Sleeping_View::Swat_Done() {
     Tool_End();
     if (First_Untouched(mosquitoes)) return Hint_After(1);
-    tool_plate->run(delay(1.5), Slide_Out(), delay(1), Slide_In());
+    tool_plate->run(delay(1.5), Move_Out(), delay(1), Move_In());
     racket_thumb->run(Leave_After(1.5));
     radio_thumb->run(Enter_After(3));
     Begin_Next_Step(4);

@@ -1,6 +1,7 @@
 #include "kitty_care/daily_life/Wakeup_Stage.h"
 
 #include "kitty_care/Kitty.h"
+#include "shell/activity/Close_Up.h"
 
 namespace game {
 namespace {
@@ -30,7 +31,7 @@ void Wakeup_Stage::Add_Clock_Shadow() {
 }
 
 void Wakeup_Stage::Add_Clock() {
-    dimmer = &add_sprite(kitty_asset("Black_Screen.png"), {.at = Screen_Centre, .scale = 5, .opacity = 0});
+    dimmer = &Add_Dimmer(*this);
     clock = &add_sprite(kitty_asset("KWV_Clock.png"), {.at = Screen_Centre, .scale = 0});
     for (int i = 0; i < Clock_Parts; ++i) {
         clock_parts[i] = &clock->add_sprite(kitty_asset("KWV_Clock_Use_Part_%d.png", i + 1), Part_Places[i]);
@@ -48,7 +49,7 @@ void Wakeup_Stage::Preload_Mp3() {
 void Wakeup_Stage::Present_Clock(Action then) {
     play_kitty_sound("PanelIn.mp3");
     clock->run(back_out(scale_to(0.5, Item_Scale)));
-    dimmer->run(back_out(fade_to(0.2, 200)), delay(0.3), std::move(then));
+    dimmer->run(Dim(), std::move(then));
 }
 
 Action Wakeup_Stage::To_The_Table() {

@@ -21,16 +21,16 @@ constexpr int Downwards = 180;
 constexpr double Hint_Scale = 0.5;
 
 // Things on the side plate wait 500 points to the right of their place.
-Action Slide_In() {
-    return sequence(show(), back_out(move_by(0.5, {-500, 0})));
+Action Plate_In() {
+    return Slide_In(0.5, {-500, 0});
 }
 
-Action Slide_Out() {
-    return sequence(back_in(move_by(0.5, {500, 0})), hide());
+Action Plate_Out() {
+    return Slide_Out(0.5, {500, 0});
 }
 
 Action Swap_Out() {
-    return sequence(delay(0.2), Slide_Out());
+    return sequence(delay(0.2), Plate_Out());
 }
 
 Action Swap_In() {
@@ -176,14 +176,14 @@ void Brush_Bath_Mouth_View::Tool_Entry_Exit() {
 
 void Brush_Bath_Mouth_View::Serve(Sprite& thumb) {
     Swish();
-    side_plate->run(Slide_In());
-    thumb.run(Slide_In());
+    side_plate->run(Plate_In());
+    thumb.run(Plate_In());
 }
 
 void Brush_Bath_Mouth_View::Clear_Away(Sprite& thumb) {
     Swish();
-    side_plate->run(Slide_Out());
-    thumb.run(Slide_Out());
+    side_plate->run(Plate_Out());
+    thumb.run(Plate_Out());
 }
 
 void Brush_Bath_Mouth_View::Swap_On_Plate(Sprite& old_thumb, Sprite& new_thumb) {
@@ -503,7 +503,7 @@ void Brush_Bath_Mouth_View::Kill_Touched_Germ() {
 
 void Brush_Bath_Mouth_View::Bring_Toothbrush() {
     Swish();
-    toothbrush->run(show(), back_out(move_by(0.5, {500, 0})));
+    toothbrush->run(Slide_In(0.5, {500, 0}));
     run(delay(0.5), [this] {
         side_plate->set_z(1);  // over the dimmer
         toothpaste->set_z(1);

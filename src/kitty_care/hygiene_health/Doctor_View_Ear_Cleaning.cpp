@@ -41,7 +41,7 @@ Doctor_View_Ear_Cleaning::Doctor_View_Ear_Cleaning()
     for (const Ear& ear : Ears) {
         arrows.push_back(&Create_Sprt(*this, "Arrow_Indication.png",
                                       {.at = ear.arrow, .scale = 0.6, .rotation = 180, .z = 1, .visible = false}));
-        arrows.back()->run(forever(move_by(0.5, {0, -10}), move_by(0.5, {0, 10})));
+        arrows.back()->run(forever(Sway(0.5, {0, -10})));
     }
     Add_Side_Plate("DV_FlashLight_Thumb.png", {-30, 85}, {0.5, 0});
     Build_Zoom_View();
@@ -104,8 +104,8 @@ void Doctor_View_Ear_Cleaning::Tool_Entry_Exit(double wait) {
         case Cottons: return End_Hunt([this] { Bring_Cottons(); });
         case Finished:
             cotton_panel->run(
-                delay(wait), [this] { kitty->loop("Happy"); }, kitty_sound("PanelOut.mp3"),
-                back_in(move_by(0.7, {0, -500})), hide(), kitty_sound("thanks for your help.mp3"));
+                delay(wait), [this] { kitty->loop("Happy"); }, kitty_sound("PanelOut.mp3"), Slide_Out(0.7, {0, -500}),
+                kitty_sound("thanks for your help.mp3"));
             return after(wait + 3, &View::View_Done);
         default: return;
     }
@@ -235,7 +235,7 @@ void Doctor_View_Ear_Cleaning::Bring_Cottons() {
 
 void Doctor_View_Ear_Cleaning::Cotton_Panel_Entry() {
     play_kitty_sound("PanelIn.mp3");
-    cotton_panel->run(show(), back_out(move_by(0.5, {0, 500})));
+    cotton_panel->run(Slide_In(0.5, {0, 500}));
     for (int i = 0; Sprite * cotton : cottons) {
         cotton->run(delay(0.5 + 0.13 * i++), kitty_sound("Button_Press.mp3"), back_out(scale_to(1, 1)));
     }

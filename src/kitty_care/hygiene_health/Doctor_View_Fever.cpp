@@ -83,7 +83,7 @@ void Doctor_View_Fever::Tool_Entry_Exit(double wait) {
             side_plate->run(delay(wait), Plate_Out(), kitty_sound("Give_Syrup_To_Kitty.mp3"), hide());
             return after(2, &View::Tool_Indication);
         case Finished:
-            spoon->run(delay(wait), kitty_sound("PanelOut.mp3"), back_in(move_by(0.7, {500, 0})), hide());
+            spoon->run(delay(wait), kitty_sound("PanelOut.mp3"), Slide_Out(0.7, {500, 0}));
             return after(2, &View::View_Done);
         default: return;
     }

@@ -139,7 +139,7 @@ void Doctor_View_Throat::Toung_Click() {
     const auto is_tickled = [this](const Sprite& part) {
         return part.box().contains(touch_point) && !part.busy() && !background->busy();
     };
-    const Action bounce = repeat(3, move_by(0.2, {0, 10}), move_by(0.2, {0, -10}));
+    const Action bounce = repeat(3, Sway(0.2, {0, 10}));
     if (is_tickled(*tongue)) {
         Vibrate(40);
         tongue->run(bounce);

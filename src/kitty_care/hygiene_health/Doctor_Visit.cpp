@@ -52,7 +52,7 @@ void Doctor_Visit::Enter_Effect() {
 // ---- The side plate and the pointer ----
 
 Action Doctor_Visit::Plate_In(const char* prompt) {
-    return sequence(kitty_sound("PanelIn.mp3"), show(), back_out(move_by(0.7, {500, 0})), kitty_sound(prompt));
+    return sequence(kitty_sound("PanelIn.mp3"), Slide_In(0.7, {500, 0}), kitty_sound(prompt));
 }
 
 Action Doctor_Visit::Plate_Out() {

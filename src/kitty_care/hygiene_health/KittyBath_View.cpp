@@ -192,9 +192,8 @@ void KittyBath_View::Build_Tools() {
 }
 
 void KittyBath_View::Create_Germs_Popup() {
-    germ_popup = {
-        &add_sprite(kitty_asset("Black_Screen.png"), {.at = Screen_Centre, .scale = 5, .opacity = 0}),
-        &add_sprite(kitty_asset("KBV_Germs_Popup_%d.png", Selected_Character), {.at = Screen_Centre, .scale = 0})};
+    germ_popup = {&Add_Dimmer(*this), &add_sprite(kitty_asset("KBV_Germs_Popup_%d.png", Selected_Character),
+                                                  {.at = Screen_Centre, .scale = 0})};
     for (int n = 1; const Germ& germ : Popup_Germs) {
         germs.push_back(&germ_popup.picture->add_sprite(kitty_asset("KBV_Germs_%d.png", n++), {.at = germ.at}));
     }
@@ -202,12 +201,12 @@ void KittyBath_View::Create_Germs_Popup() {
     const Action somersault = sequence(together(jump_by(1, {}, 10), rotate_by(1, 360), jump_by(0.5, {}, 20)),
                                        scale_to(0.5, {1.1, 0.8}), scale_to(0.5, 1), delay(2));
     germs[0]->run(forever(somersault));
-    germs[1]->run(forever(move_by(2, {30, 0}), move_by(2, {-30, 0}), delay(1)));
+    germs[1]->run(forever(Sway(2, {30, 0}), delay(1)));
     germs[2]->run(forever(delay(0.5), somersault));
     germs[3]->run(forever(delay(2), back_out(together(rotate_by(0.5, -90), move_by(0.5, {0, -45}))), delay(1),
                           together(jump_by(0.5, {0, 45}, 50), rotate_by(0.5, 90))));
-    germs[4]->run(forever(move_by(1, {0, -25}), move_by(1, {0, 25})));
-    germs[5]->run(forever(move_by(0.5, {0, -25}), move_by(0.5, {0, 25})));
+    germs[4]->run(forever(Sway(1, {0, -25})));
+    germs[5]->run(forever(Sway(0.5, {0, -25})));
 }
 
 // The drying's sounds too: it has no preload of its own.
@@ -425,8 +424,7 @@ void KittyBath_View::Open_Tub_Tap() {
         Tool_Done_Particle();
         after(0.8, &KittyBath_View::Tool_Entry_Exit);
     };
-    const Action ripple =
-        animate(0.125, {kitty_asset("KBV_Tap_Water_Frame_%d.png", 1), kitty_asset("KBV_Tap_Water_Frame_%d.png", 2)});
+    const Action ripple = Frames(0.125, kitty_asset("KBV_Tap_Water_Frame_"), 1, 2);
     tap_water->run(delay(0.3), turn_on, show(), repeat(20, ripple), hide(), turn_off);
     for (Sprite* water : {water_back, water_front}) {
         water->run(delay(1), together(scale_to(2.5, Item_Scale - 0.03), move_by(2.5, {0, 65})));
@@ -647,8 +645,7 @@ void KittyBath_View::Play_Happy_Animation() {
 void KittyBath_View::Open_Germs_Popup() {
     Finish_Step();
     Reset_Pointer();
-    germ_popup.Open(
-        1, sequence(back_out(fade_to(0.2, 200)), delay(0.3), [this] { after(0.2, &KittyBath_View::Tool_Entry_Exit); }));
+    germ_popup.Open(1, sequence(Dim(), [this] { after(0.2, &KittyBath_View::Tool_Entry_Exit); }));
 }
 
 void KittyBath_View::Kill_Touched_Germ() {
@@ -672,7 +669,7 @@ void KittyBath_View::Kill_Touched_Germ() {
 
 void KittyBath_View::Close_Germs_Popup() {
     play_kitty_sound("PanelOut.mp3");
-    germ_popup.Close(sequence(fade_out(0.2), delay(0.3), [this] {
+    germ_popup.Close(sequence(Brighten(), [this] {
         tub_kitty->hide_slot("R_Ear_cockroach");
         after(Interstitial_Or(0.5), &KittyBath_View::Tool_Entry_Exit);
     }));

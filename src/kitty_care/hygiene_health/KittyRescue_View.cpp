@@ -30,7 +30,7 @@ KittyRescue_View::KittyRescue_View()
     kitty->loop("Sad");
     Hide_Slot(*kitty);
     bucket = &add_sprite(kitty_asset("KRV_Bucket.png"), {.at = {321.71, 806.93}, .scale = Item_Scale + 0.03});
-    bucket->run(Sway(0.8, {0, 5}));
+    bucket->run(forever(Sway(0.8, {0, 5})));
     litter = std::make_unique<Rescue_Litter>(*this);
     coat = std::make_unique<Rescue_Coat>(*this, *kitty);
     Create_NailPopup();
@@ -321,7 +321,7 @@ void KittyRescue_View::Tap_Bucket() {
     done_particle->restart();
     tool_sound.Play(kitty_asset("KRV_Bucket_Move_SFX.mp3"));
     bucket->stop_actions();
-    bucket->run(move_by(0.2, {0, 20}), move_by(0.2, {0, -20}), move_by(2, {0, 1000}));
+    bucket->run(Sway(0.2, {0, 20}), move_by(2, {0, 1000}));
     Move_On(2.8, 3.1);
 }
 

@@ -47,7 +47,7 @@ void Mouth_Close_Up::Close() {
 
 void Mouth_Close_Up::Kill(Sprite& germ) {
     const int number = static_cast<int>(std::ranges::find(germs, &germ) - germs.begin()) + 1;
-    close_up.picture->run(repeat(2, move_by(0.1, {0, 3}), move_by(0.1, {0, -3})));
+    close_up.picture->run(repeat(2, Sway(0.1, {0, 3})));
     germ.tag = Dead;
     germ.stop_actions();
     germ.set_image(kitty_asset("BBM_GermsDead_%d.png", number));

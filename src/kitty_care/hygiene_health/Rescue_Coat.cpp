@@ -48,10 +48,6 @@ Sprite* First_Untouched_Under(const std::vector<Sprite*>& things, const Node& to
 
 }  // namespace
 
-Action Sway(double seconds, Vec2 by) {
-    return forever(move_by(seconds, by), move_by(seconds, -by));
-}
-
 Rescue_Coat::Rescue_Coat(Node& owner, Skeleton& stray) : kitty(stray) {
     const auto add_marker = [&owner](Vec2 at) {
         return &owner.add_sprite(kitty_asset("KRV_Dirt_1.png"), {.at = at, .scale = Item_Scale, .visible = false});
@@ -62,13 +58,13 @@ Rescue_Coat::Rescue_Coat(Node& owner, Skeleton& stray) : kitty(stray) {
         cream_blobs.push_back(&owner.add_sprite(
             kitty_asset("KRV_Body_Cream.png"),
             {.at = wound.blob_at, .scale = 0, .anchor = wound.blob_anchor, .rotation = wound.blob_rotation}));
-        cream_blobs.back()->run(Sway(0.75, {0, wound.blob_sway}));
+        cream_blobs.back()->run(forever(Sway(0.75, {0, wound.blob_sway})));
     }
     for (const BandAid& spot : BandAids) {
         band_aids.push_back(
             &owner.add_sprite(kitty_asset("KRV_BandAid_Use.png"),
                               {.at = spot.at, .scale = Item_Scale, .rotation = spot.rotation, .visible = false}));
-        band_aids.back()->run(Sway(spot.seconds, spot.sway));
+        band_aids.back()->run(forever(Sway(spot.seconds, spot.sway)));
     }
 }
 

@@ -43,7 +43,4 @@ private:
     std::vector<Sprite*> cream_blobs, band_aids;
 };
 
-// Breathing, as the things on her show it: there and back, without end.
-Action Sway(double seconds, Vec2 by);
-
 }  // namespace game

@@ -5,13 +5,8 @@
 namespace game {
 namespace {
 
-constexpr int Dimmed = 200;
 constexpr int Treated = 1;       // a nail part's tag
 constexpr int Stroke_Wear = 15;  // of a rough nail's opacity
-
-Sprite& Add_Dimmer(Node& screen) {
-    return screen.add_sprite(kitty_asset("Black_Screen.png"), {.at = Screen_Centre, .scale = 5, .opacity = 0});
-}
 
 }  // namespace
 
@@ -22,12 +17,12 @@ Rescue_Popup::Rescue_Popup(Node& owner, const char* picture_pattern)
 }
 
 void Rescue_Popup::Open(Action then) const {
-    if (!close_up.Open(Item_Scale, sequence(back_out(fade_to(0.2, Dimmed)), delay(0.3), std::move(then)))) return;
+    if (!close_up.Open(Item_Scale, sequence(Dim(), std::move(then)))) return;
     play_kitty_sound("PanelIn.mp3");
 }
 
 void Rescue_Popup::Close(Action then) const {
-    if (close_up.Close(sequence(fade_out(0.2), delay(0.3), std::move(then)))) play_kitty_sound("PanelOut.mp3");
+    if (close_up.Close(sequence(Brighten(), std::move(then)))) play_kitty_sound("PanelOut.mp3");
 }
 
 Rect Rescue_Popup::Hit_Area(const Node& thing, double share) const {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "kitty_care/Dustbin.h"
 #include "shell/activity/Activity.h"
 
 namespace game {
@@ -19,7 +20,7 @@ constexpr Vec2 Plate_Slide{800, 0};
 
 // ---- The litter ----
 
-Rescue_Litter::Rescue_Litter(Node& owner) : screen(owner) {
+Rescue_Litter::Rescue_Litter(Node& owner) {
     for (int n = 1; const Vec2 at : Rubbish_Places) {
         items.push_back(&owner.add_sprite(kitty_asset("KRV_Garbage_%d.png", n++), {.at = at, .scale = Item_Scale}));
     }
@@ -34,7 +35,7 @@ Rescue_Litter::Rescue_Litter(Node& owner) : screen(owner) {
 
 void Rescue_Litter::Bring_Dustbin() const {
     for (Sprite* item : items) item->run(forever(Press(0.25, Item_Scale)));
-    dustbin->run(kitty_sound("Tool_Exit.mp3"), show(), back_out(move_by(1, Dustbin_Rise)));
+    dustbin->run(kitty_sound("Tool_Exit.mp3"), Slide_In(1, Dustbin_Rise));
 }
 
 void Rescue_Litter::Take_Dustbin_Away() const {
@@ -53,15 +54,7 @@ void Rescue_Litter::Bin(Sprite& item) {
     item.stop_actions();
     item.tag = Binned;
 
-    const auto land = [this] {
-        play_kitty_sound("ToolDone_SFX_%d.mp3", 1);
-        Particle_Use(screen, kitty_asset("RCV_Dustbin_Particle.plist"), 0, dustbin->position + Vec2{0, 50});
-    };
-    const auto thud = [] { Vibrate(30); };
-    Sprite& copy = *binned[std::ranges::find(items, &item) - items.begin()];
-    copy.run(delay(0.15), show(), kitty_sound("Trash_Object.mp3"),
-             together(rotate_by(0.5, 360), move_by(0.5, {0, -200})), land);
-    dustbin->run(delay(0.65), move_by(0.1, {0, -10}), thud, move_by(0.1, {0, 10}));
+    Tumble_Into(*dustbin, *binned[std::ranges::find(items, &item) - items.begin()], kitty_sound("ToolDone_SFX_1.mp3"));
 }
 
 // ---- The side plate ----
@@ -81,7 +74,7 @@ void Rescue_Side_Plate::Enter(const Sprite& thumb, double wait) {
     const auto swap_thumbs = [this, &thumb] {
         for (const auto& thing : children()) thing->visible = thing.get() == &thumb;
     };
-    run(delay(wait), swap_thumbs, kitty_sound("Tool_Exit.mp3"), show(), back_out(move_by(1, -Plate_Slide)));
+    run(delay(wait), swap_thumbs, kitty_sound("Tool_Exit.mp3"), Slide_In(1, -Plate_Slide));
 }
 
 void Rescue_Side_Plate::Exit() {

@@ -23,7 +23,6 @@ public:
     void Bin(Sprite& item);
 
 private:
-    Node& screen;
     std::vector<Sprite*> items;
     Sprite* dustbin = nullptr;
     std::vector<Sprite*> binned;  // by item

@@ -5,6 +5,11 @@
 
 namespace game {
 
+// Kitty mode's, which is clear until it is dimmed.
+inline Sprite& Add_Dimmer(Node& screen) {
+    return screen.add_sprite(kitty_asset("Black_Screen.png"), {.at = Screen_Centre, .scale = 5, .opacity = 0});
+}
+
 struct Close_Up {
     Sprite* dimmer = nullptr;
     Sprite* picture = nullptr;  // at scale 0 while closed; the things to touch are its children

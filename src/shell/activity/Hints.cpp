@@ -1,5 +1,7 @@
 #include "shell/activity/Hints.h"
 
+#include "shell/Effects.h"
+
 namespace game {
 namespace {
 
@@ -42,7 +44,7 @@ void Pointer_Hint::Point_At(Vec2 point, const char* gesture) {
 
 void Pointer_Hint::Sway_From(Vec2 point) {
     Point_At(point);
-    run(forever(move_by(2, {150, 0}), move_by(2, {-150, 0})));
+    run(forever(Sway(2, {150, 0})));
 }
 
 void Pointer_Hint::Glide(Vec2 from, Vec2 to, double linger) {
