@@ -3,10 +3,6 @@
 namespace game {
 namespace {
 
-// Tags.
-constexpr int Done = 1;   // swept, wiped, watered or poured
-constexpr int Tried = 1;  // a tool that has opened the progress panel
-
 constexpr std::array<Vec2, 3> Stain_Places{{{429.23, 556.08}, {214.09, 523.72}, {418.99, 412.16}}};
 
 // clang-format off
@@ -241,7 +237,7 @@ void Home_Making::Tool_Indication() {
     Reset_Hints();
     Touch_Enable();
     switch (step) {
-        case Trash: return Point_Down(First(yard_trash, [](const Node& item) { return item.visible; }), {0, 100});
+        case Trash: return Point_Down(First_Shown(yard_trash), {0, 100});
         case Rake: return Point_Left(*rake, {80, 50});
         case Fill_Pan:
         case Empty_Pan: return Point_Down(pan, {0, 90});
@@ -301,11 +297,11 @@ void Home_Making::Touch_Began() {
         case Empty_Pan: Pick(*pan, "HM_LeafPan2.png", Pan_Grip); break;
         case Mop:
             if (!Pick(*mop, "HM_Mob_1.png", {0.25, 0.65})) break;
-            Open_Progress_Once(*mop);
+            if (!progress->Is_In()) Progress_Entry_Exit();
             return Tool_Action();
         case Building: Pick(Offered_Thumb(), numbered("HM_SetPart_%d.png", offered_part), Middle_Grip); break;
         case Watering:
-            if (Pick(*jug, "HM_FlowerJug.png", {0.65, 0.85})) Open_Progress_Once(*jug);
+            if (Pick(*jug, "HM_FlowerJug.png", {0.65, 0.85}) && !progress->Is_In()) Progress_Entry_Exit();
             break;
         case Meal:
             if (Pick(*scoop, "HM_FoodTool2.png", Middle_Grip)) bowl->front.visible = true;
@@ -353,10 +349,6 @@ void Home_Making::Click_Common_Action(Sprite& thing, const std::string& picture,
     Begin_Drag();
 }
 
-void Home_Making::Open_Progress_Once(Sprite& tool) {
-    if (std::exchange(tool.tag, Tried) != Tried) Progress_Entry_Exit();
-}
-
 void Home_Making::Tool_End() {
     play_sound("Tool_Exit.mp3");
     held_tool->Stop_Particles();
@@ -398,16 +390,13 @@ void Home_Making::Dustbin_Action() {
 
 // One leaf a move.
 void Home_Making::LeafTool_Action() {
-    const Rect tines = Working_End(Scraping_Edge);
-    for (int i = 0; i < Leaf_Count; ++i) {
-        Sprite& leaf = *leaves[i];
-        if (leaf.tag != NoTag || !leaf.box().meets(tines)) continue;
-        HM_Hand->HideArrow1();
-        leaf.tag = Done;
-        leaf.run(together(rotate_by(0.5, 360), move_to(0.5, Leaves[i].on_pile)));
-        tool_sound.Rub(*background, "Mask.mp3", 0.25);
-        return Leaf_Collected();
-    }
+    Sprite* leaf = First_Untouched_Under(leaves, Working_End(Scraping_Edge));
+    if (!leaf) return;
+    HM_Hand->HideArrow1();
+    leaf->tag = Done;
+    leaf->run(together(rotate_by(0.5, 360), move_to(0.5, Leaves[Index_Of(leaves, leaf)].on_pile)));
+    tool_sound.Rub(*background, "Mask.mp3", 0.25);
+    Leaf_Collected();
 }
 
 void Home_Making::Leaf_Collected() {
@@ -446,15 +435,12 @@ void Home_Making::Tool_Action() {
 
 void Home_Making::Mob_Action() {
     if (progress->Filling()) return;
-    const Rect head = Working_End(Wet_Patch);
-    if (Sprite* stain = First(stains, [&](const Node& one) { return one.tag == NoTag && one.box().meets(head); })) {
+    if (Sprite* stain = First_Untouched_Under(stains, Working_End(Wet_Patch))) {
         dust->restart_unless_active();
         HM_Hand->HideArrow1();
-        stain->opacity -= 5;
         progress->Fill(100.0 / 153, 0.01);  // 51 rubs a stain
-        if (stain->opacity == 0) {
+        if (Wear_Off(*stain, 5)) {
             Particle(*this, stain->position, 0.1, Plain_Burst, Burst_Z);
-            stain->tag = Done;
             Tap_Indication();
         }
         tool_sound.Rub(*background, "Mask.mp3", 0.25);
@@ -518,12 +504,10 @@ void Home_Making::Flower_Jug_Action() {
     if (thirst->tag == NoTag && thirst->box().meets(Working_End(Wet_Patch))) {
         sprinkle->restart_unless_active();
         HM_Hand->HideArrow1();
-        thirst->opacity -= 3;
         progress->Fill(100.0 / 85, 0.01);
-        if (thirst->opacity == 0) {
+        if (Wear_Off(*thirst, 3)) {
             Appriciation();
             Particle(*this, thirst->position, 0.1, Plain_Burst, Burst_Z);
-            thirst->tag = Done;
         }
         tool_sound.Rub(*background, "add_powder.mp3", 2);
     }

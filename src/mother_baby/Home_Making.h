@@ -48,7 +48,6 @@ private:
     void Touch_Ended() override;
     bool Pick(Sprite& thing, const std::string& picture, Vec2 anchor);
     void Click_Common_Action(Sprite& thing, const std::string& picture, Vec2 anchor);
-    void Open_Progress_Once(Sprite& tool);
     void Tool_End();
     void Reset_Began();
     Rect Working_End(const Rect& from_corner) const;

@@ -4,6 +4,7 @@
 
 #include "shell/Effects.h"
 #include "shell/Game_State.h"
+#include "shell/activity/Targets.h"
 
 namespace game {
 namespace {
@@ -41,6 +42,7 @@ void Nail_Popup::Reset() {
         nail.uncut->visible = true;
         nail.rough->visible = nail.clipping->visible = false;
         nail.rough->opacity = 255;
+        nail.rough->tag = NoTag;
         nail.smooth->opacity = 0;
         nail.clipping->position = nail.clipping_home;
     }
@@ -65,10 +67,10 @@ bool Nail_Popup::All_Cut() const {
 
 bool Nail_Popup::File(const Rect& tip) {
     for (const Nail& nail : nails) {
-        if (nail.rough->opacity == 0 || !tip.meets(Zone(*nail.rough))) continue;
-        nail.rough->opacity = std::max(nail.rough->opacity - Opacity_A_Stroke, 0);
+        if (nail.rough->tag == Done || !tip.meets(Zone(*nail.rough))) continue;
+        Wear_Off(*nail.rough, Opacity_A_Stroke);
         nail.smooth->opacity = 255 - nail.rough->opacity;
-        if (nail.rough->opacity == 0) {
+        if (nail.rough->tag == Done) {
             Appriciation();
             Particle(*parent(), Zone(*nail.rough).centre(), 0.2, Plain_Burst, 12);
         }

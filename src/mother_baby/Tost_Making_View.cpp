@@ -3,8 +3,6 @@
 namespace game {
 namespace {
 
-constexpr int Used = 1;
-
 constexpr Rect Toaster_Slots{57, 518, 278, 81};
 constexpr Rect Plate_Zone{333, 190, 210, 157};
 constexpr std::array<Rect, 2> Butter_Zones{{{120, 355, 98, 92}, {276, 355, 98, 92}}};
@@ -95,9 +93,7 @@ void Tost_Making_View::Reset_Hints() {
 
 void Tost_Making_View::Touch_Began() {
     if (!Ready_For_Touch({held_tool})) return;
-    for (Sprite* slice : slices) {
-        if (Picked(*slice, Into_Toaster)) return Click_Common_Action(*slice, "TMV_Normal_toast.png");
-    }
+    if (Sprite* slice = First_Picked(slices, Into_Toaster)) return Click_Common_Action(*slice, "TMV_Normal_toast.png");
     for (Sprite* toast : {toasts[1], toasts[0]}) {  // from front to back
         if (Picked(*toast, Onto_Plate)) return Click_Common_Action(*toast, "TMV_baked_toast.png");
     }
@@ -154,7 +150,7 @@ void Tost_Making_View::Set_Down(Sprite& shown, int count) {
     Reset_Hints();
     End_Drag();
     held_tool->visible = false;
-    picked->tag = Used;
+    picked->tag = Done;
     shown.visible = true;
     Praise(shown);
     if (count == 1) return after(0.2, &Tost_Making_View::Tool_Indication);
@@ -189,7 +185,7 @@ void Tost_Making_View::Spread_Cheese() {
     }
     if (butter[0]->opacity < 255 || butter[1]->opacity < 255) return;
     Finish_Step();
-    cheese_spoon->tag = Used;
+    cheese_spoon->tag = Done;
     Tool_End();
     after(0.22, &Tost_Making_View::Tool_Entry_Exit);
 }

@@ -8,9 +8,6 @@ namespace {
 constexpr std::array<Vec2, Wakeup_Stage::Clock_Parts> Thumb_Places{
     {{87.2, 105.09}, {249.33, 106.51}, {437.07, 116.46}, {549.42, 116.46}, {661.78, 116.46}, {813.95, 116.46}}};
 
-// The tag of a thumb whose part is in the clock.
-constexpr int Placed = 1;
-
 // The room always starts in this design, whatever was chosen on an earlier visit.
 constexpr int First_Design = 1;
 
@@ -76,7 +73,7 @@ void KittyWakeup_View1::Tool_Indication() {
     Hide_Hand_Call();
     Reset_Hints();
     for (int i = 0; i < Clock_Parts; ++i) {
-        if (part_thumbs[i]->tag == Placed) continue;
+        if (part_thumbs[i]->tag == Done) continue;
         const Sprite& part = *clock_parts[i];
         return ghost->Glide(part.image_path(), part_thumbs[i]->position_in(*this), part.position_in(*this));
     }
@@ -147,7 +144,7 @@ void KittyWakeup_View1::Clock_Part_Place() {
     End_Drag();
     play_kitty_sound("KRV_Put_SFX.mp3");
     Vibrate(35);
-    part_thumbs[current_part]->tag = Placed;
+    part_thumbs[current_part]->tag = Done;
     held_tool->visible = false;
     part.run(Hop());
     Particle_Use(*clock, kitty_asset("KWV_Tool_Particle.plist"), 0, part.position);

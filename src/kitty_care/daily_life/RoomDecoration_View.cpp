@@ -191,7 +191,7 @@ void RoomDecoration_View::Tap_Indication() {
 
 void RoomDecoration_View::Touch_Began() {
     if (!Ready_For_Touch({held_tool, progress, &progress->bar})) return;
-    if (Sprite* thing = First(junk, [this](const Sprite& s) { return Picked(s, Junk); })) {
+    if (Sprite* thing = First_Picked(junk, Junk)) {
         Click_Common_Action(*thing);
     } else if (Playing(Mop) && mop->visible && !mop->busy() && Touched(*mop)) {
         Pick_Mop();
@@ -209,7 +209,7 @@ void RoomDecoration_View::Touch_Moved() {
 void RoomDecoration_View::Touch_Ended() {
     if (!tool_held) return;
     if (step == Junk && held_tool->meets(*dustbin)) return Garbage_Action();
-    if (mop->tag == Floor_Clean) {
+    if (mop->tag == Done) {
         input().set_enabled(false);
         Progress_Entry_Exit();
         Tool_End();
@@ -257,10 +257,7 @@ void RoomDecoration_View::Garbage_Action() {
 
 void RoomDecoration_View::Pick_Mop() {
     Click_Common_Action(*mop);
-    if (mop->tag == NoTag) {
-        mop->tag = Wiping;
-        Progress_Entry_Exit();
-    }
+    if (!progress->Is_In()) Progress_Entry_Exit();
     Frame_Animation_WO_SOUND(*held_tool, 0, 1, 2, kitty_asset("RDV_Mop_"), Endless, 0.2);
 }
 
@@ -269,34 +266,24 @@ void RoomDecoration_View::Mob_Action() {
     // A strip along the mop's foot. It is as wide as the mop's right edge is far from x = 0, which is forgiving.
     const Rect head = held_tool->box();
     const Rect probe{head.x, head.y, head.right(), 30};
-    Sprite* spot = First(spots, [&](const Sprite& s) { return s.tag != Done && s.box().meets(probe); });
+    Sprite* spot = First_Untouched_Under(spots, probe);
     if (!spot) return;
 
     RDV_Hand->HideArrow1();
     tool_sound.Rub(*background, kitty_asset("towel_face_clean.mp3"), 0.8);
     wiper_particle->restart_unless_active();
     if (!spot->busy()) Jelly_effect(*spot, 0, 1);
-    spot->opacity -= Fade_A_Rub;
     progress->Fill(100.0 / Rubs_In_All, 0.1);
-    if (spot->opacity > 0) return;
+    if (!Wear_Off(*spot, Fade_A_Rub)) return;
 
     Tool_Done_Sound();
     Particle_Use(*this, kitty_asset("RCV_Complete_Shine_Particls.plist"), 0, spot->position);
     Vibrate(30);
-    spot->tag = Done;
     Tap_Indication();
     // The spots decide, not the bar: its last fill has only just begun, and the finger may lift before it ends.
     if (First_Untouched(spots)) return;
-    mop->tag = Floor_Clean;
+    mop->tag = Done;
     Appriciation();
-}
-
-void RoomDecoration_View::Progress_Entry_Exit() {
-    if (progress->Toggle(kitty_asset(""))) {
-        progress->run(fade_in(0.5));
-    } else {
-        progress->run(fade_out(0.5), hide());
-    }
 }
 
 // ---- The decoration panel ----

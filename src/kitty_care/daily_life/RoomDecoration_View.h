@@ -21,8 +21,6 @@ public:
     RoomDecoration_View();
 
 private:
-    static constexpr int Done = 1;  // the tag of what has been binned, wiped away or decorated
-    enum Mop_Stage { Wiping = 1, Floor_Clean };
     struct Furnishing {
         Sprite* sprite = nullptr;
         Sprite* overlay = nullptr;  // carries a new floor or wall into place
@@ -52,7 +50,7 @@ private:
     void Garbage_Action();
     void Pick_Mop();
     void Mob_Action();
-    void Progress_Entry_Exit();
+    void Progress_Entry_Exit() { progress->Fade_In_Or_Out(); }
 
     void Icon_Show();
     void Touch_Decorations();

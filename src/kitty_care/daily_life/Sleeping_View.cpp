@@ -17,9 +17,6 @@ constexpr Rect Bed_Area{331, 527, 250, 250};
 constexpr Vec2 Garbage_Offset{0, 35};
 constexpr Vec2 Kitty_Offset{0, -250};
 
-// The tag of garbage in the bin, of a dry puddle, and of a thumb that has brought the progress panel in.
-constexpr int Done = 1;
-
 // The tools wait off the right edge.
 constexpr Vec2 Inwards{-500, 0};
 
@@ -141,26 +138,12 @@ void Sleeping_View::Particle_Create(const char* file, const Props& props) {
     add<Particles>(props, kitty_asset(file)).restart();
 }
 
-void Sleeping_View::ProgressBar_In_Out() {
-    if (!progress->Toggle(kitty_asset(""))) {
-        progress->run(fade_out(0.5), hide());
-        return progress->bar.run(fade_out(0.5), hide());
-    }
-    progress->bar.visible = true;
-    progress->bar.opacity = 255;
-    progress->stop_actions();
-    progress->opacity = 0;
-    progress->run(fade_in(0.25));
-}
-
 // ---- The hints ----
 
 void Sleeping_View::Hand_Indication_Call() {
     switch (step) {
         case Garbage:
-            if (const Sprite* piece = First(garbage, [](const Sprite& g) { return g.visible; })) {
-                pointer->Point_At(piece->position);
-            }
+            if (const Sprite* piece = First_Shown(garbage)) pointer->Point_At(piece->position);
             return;
         case Mop: return pointer->Point_At(mop_thumb->position);
         case Freshener: return pointer->Point_At(freshener_thumb->position + Vec2{0, 55});
@@ -265,11 +248,6 @@ void Sleeping_View::Click_Common_Action(Sprite& tool, const std::string& image, 
     Tool_Pick_Indication();
 }
 
-// At a tool's first pick only, so that its progress outlasts an early release.
-void Sleeping_View::Bring_Progress_In(Sprite& thumb) {
-    if (std::exchange(thumb.tag, Done) != Done) ProgressBar_In_Out();
-}
-
 void Sleeping_View::Let_Go() {
     End_Drag();
     pointer->Reset();
@@ -331,26 +309,24 @@ void Sleeping_View::Mob_Click() {
     Click_Common_Action(*mop_thumb, kitty_asset("Sleep_Mob_Use.png"), {0.5, 1});
     Frame_Animation_WO_SOUND(*held_tool, 0, 1, 2, kitty_asset("Sleep_Mob_Use_"), Endless, 0.22);
     held_tool->run(forever(Rock(0.5, 1)));
-    Bring_Progress_In(*mop_thumb);
+    if (!progress->Is_In()) ProgressBar_In_Out();
 }
 
 void Sleeping_View::Mob_Intersect() {
     if (progress->Filling()) return;
     const Rect mop = held_tool->box();
     const Rect head{mop.x, mop.y, 60, 60};
-    Sprite* puddle = First(puddles, [&](const Sprite& p) { return p.tag != Done && head.meets(p.box()); });
+    Sprite* puddle = First_Untouched_Under(puddles, head);
     if (!puddle) return;
 
     pointer->Reset();
-    puddle->opacity -= 5;
     progress->Fill(0.98, 0.01);
     mop_particle->restart_unless_active();
     tool_sound.Rub(*background, kitty_asset("Mob_Cleaning.mp3"), 0.65);
-    if (puddle->opacity > 0) return;
+    if (!Wear_Off(*puddle, 5)) return;
 
     Appriciation();
     Particle_Create("Complete_Shine_Particle.plist", {.at = puddle->position, .scale = 0.7});
-    puddle->tag = Done;
     Tool_Pick_Indication();
 }
 
@@ -370,7 +346,7 @@ void Sleeping_View::Freshner_Click() {
     Click_Common_Action(*freshener_thumb, kitty_asset("Sleep_Freshner_1.png"), {0.5, 0.5});
     Frame_Animation_WO_SOUND(*held_tool, 0, 1, 2, kitty_asset("Sleep_Freshner_"), Endless, 0.2);
     spray->run(forever(delay(0.18), kitty_sound("snd_spray.mp3"), show(), delay(0.2), hide()));
-    Bring_Progress_In(*freshener_thumb);
+    if (!progress->Is_In()) ProgressBar_In_Out();
     flowers->run(delay(1), [this] {
         pointer->Reset();
         flowers->restart();

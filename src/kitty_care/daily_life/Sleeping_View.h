@@ -28,7 +28,7 @@ private:
     void Preload_Sound();
     void Dustbin_Entry();
     void Particle_Create(const char* file, const Props& props);
-    void ProgressBar_In_Out();
+    void ProgressBar_In_Out() { progress->Fade_With_Bar(0.25); }
 
     void Hand_Indication_Call();
     void Tool_Pick_Indication();
@@ -42,7 +42,6 @@ private:
     void Tap_Sound();
     bool Can_Pick(const Node& thing) const { return thing.visible && !thing.busy() && Touched(thing); }
     void Click_Common_Action(Sprite& tool, const std::string& image, Vec2 grip_anchor = {0.5, 0});
-    void Bring_Progress_In(Sprite& thumb);
     void Let_Go();
     void Tool_End();
 

@@ -13,8 +13,8 @@ constexpr Rect Nose{290, 615, 50, 50};
 constexpr Rect Brush_Head{165, 305, 90, 60};
 constexpr Rect Tongue{215, 480, 200, 100};
 
-// A target's tag. Only the foam on her face has a second stage.
-enum Stage { Done = 1, Foamed = 1, Washed_Off = 2 };
+// The tag of the foam on her face.
+enum Foam_Stage { Foamed = Done, Washed_Off };
 
 // Every hint of the hint layer is shown alike.
 constexpr int Downwards = 180;
@@ -44,13 +44,6 @@ void Swish() {
 // Wide, tall, wide, tall and round again, without end.
 Action Wobbling(Scale wide, double round) {
     return forever(repeat(2, scale_to(0.5, wide), scale_to(0.5, {wide.y, wide.x})), scale_to(0.5, round));
-}
-
-// Rubs a little off a target. True if that was the last of it.
-bool Wear_Off(Sprite& target, int opacity) {
-    target.opacity = std::max(0, target.opacity - opacity);
-    if (target.opacity == 0) target.tag = Done;
-    return target.opacity == 0;
 }
 
 }  // namespace
@@ -198,11 +191,6 @@ void Brush_Bath_Mouth_View::Commom_Tool_Done(Sprite& old_thumb, Sprite& new_thum
     old_thumb.run(Swap_Out());
     new_thumb.run(together(Swap_In(), sequence(delay(0.7), Swish)));
     after(1.21, &View::Tool_Indication);
-}
-
-void Brush_Bath_Mouth_View::Progress_Entry_Exit() {
-    const bool comes_in = progress->Toggle(kitty_asset(""));
-    progress->run(comes_in ? fade_in(0.5) : sequence(fade_out(0.5), hide()));
 }
 
 void Brush_Bath_Mouth_View::Char_Animation() {
@@ -403,11 +391,6 @@ bool Brush_Bath_Mouth_View::Job_Just_Done(double percent_needed) {
     return progress->Percent() >= percent_needed && !std::exchange(job_done, true);
 }
 
-Sprite* Brush_Bath_Mouth_View::First_Under_Tool(std::span<Sprite* const> targets) const {
-    return First(targets,
-                 [this](const Sprite& each) { return each.tag == NoTag && each.box().meets(held_tool->box()); });
-}
-
 Sprite* Brush_Bath_Mouth_View::First_Meeting(std::span<Sprite* const> targets, const Rect& tip, int stage) const {
     return First(targets, [&](const Sprite& each) { return each.tag == stage && Unscaled_Box(each).meets(tip); });
 }
@@ -437,7 +420,7 @@ void Brush_Bath_Mouth_View::Raise_Hands(bool raised) {
 }
 
 void Brush_Bath_Mouth_View::Soap_Action() {
-    if (Sprite* bubble = First_Under_Tool(basin->bubbles)) {
+    if (Sprite* bubble = First_Untouched_Under(basin->bubbles, held_tool->box())) {
         Rub_Sound("KBV_Soap_Rubbing_SFX.mp3", 4);
         bubble_particle->restart_unless_active();
         Count_Rub(102);
@@ -470,7 +453,7 @@ void Brush_Bath_Mouth_View::Open_Valve() {
 }
 
 void Brush_Bath_Mouth_View::Towel_Action() {
-    if (Sprite* drop = First_Under_Tool(basin->drops)) {
+    if (Sprite* drop = First_Untouched_Under(basin->drops, held_tool->box())) {
         Rub_Sound("towel_face_clean.mp3", 0.5);
         Count_Rub(102);
         if (Wear_Off(*drop, 5)) {
@@ -491,7 +474,7 @@ void Brush_Bath_Mouth_View::Open_Mouth() {
 }
 
 void Brush_Bath_Mouth_View::Kill_Touched_Germ() {
-    Sprite* germ = First(mouth.germs, [this](const Sprite& each) { return Picked(each, Germs); });
+    Sprite* germ = First_Picked(mouth.germs, Germs);
     if (!germ) return;
     BBMV_Hand->HideHand();
     tool_sound.Play(kitty_asset("KBV_Geams_Kill.mp3"));
@@ -564,7 +547,7 @@ void Brush_Bath_Mouth_View::Toung_Action() {
 
 void Brush_Bath_Mouth_View::Close_Mouth() {
     const auto smile = [this] {
-        if (IS_FULL_AD) BridgeClass::Show_Admob_FullAd();
+        BridgeClass::Show_Admob_FullAd();
         kitty->Feel(Mood::Happy);
         Char_Animation();
     };

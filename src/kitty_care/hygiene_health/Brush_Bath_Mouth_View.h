@@ -61,7 +61,7 @@ private:
     void Clear_Away(Sprite& thumb);
     void Swap_On_Plate(Sprite& old_thumb, Sprite& new_thumb);
     void Commom_Tool_Done(Sprite& old_thumb, Sprite& new_thumb);
-    void Progress_Entry_Exit();
+    void Progress_Entry_Exit() { progress->Fade_In_Or_Out(); }
     void Char_Animation();
     void View_Done();
 
@@ -84,8 +84,7 @@ private:
     void Celebrate(Vec2 at);
     void Frown_At_First();
     bool Job_Just_Done(double percent_needed = Bar_Full);
-    // On her hands the whole tool works; in her mouth and on her face, only its tip.
-    Sprite* First_Under_Tool(std::span<Sprite* const> targets) const;
+    // In her mouth and on her face only the tool's tip works.
     Sprite* First_Meeting(std::span<Sprite* const> targets, const Rect& tip, int stage = NoTag) const;
     Rect Unscaled_Box(const Sprite& target) const;
 

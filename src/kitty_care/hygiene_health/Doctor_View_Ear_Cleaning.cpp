@@ -246,13 +246,10 @@ void Doctor_View_Ear_Cleaning::Show_Arrows(bool shown) {
 }
 
 void Doctor_View_Ear_Cleaning::Cotton_Click() {
-    for (int n = 1; n <= Cotton_Count; ++n) {
-        Sprite& cotton = *cottons.at(n - 1);
-        if (!Picked(cotton, Cottons)) continue;
-        chosen_cotton = n;
-        return Click_Common_Action(cotton, kitty_asset("DV_Ear_Panel_Thumb_%d.png", n), touch_point + Cotton_Lift,
-                                   {.scale = 1});
-    }
+    Sprite* cotton = First_Picked(cottons, Cottons);
+    if (!cotton) return;
+    chosen_cotton = Index_Of(cottons, cotton) + 1;
+    Click_Common_Action(*cotton, cotton->image_path(), touch_point + Cotton_Lift, {.scale = 1});
 }
 
 // A second cotton in an ear takes the place of the first, and the panel never runs out.

@@ -126,19 +126,6 @@ void Doctor_Visit::Reset_Began() {
 
 // ---- Progress and rewards ----
 
-void Doctor_Visit::Progress_Entry_Exit() {
-    ProgressBar& bar = progress->bar;
-    if (!progress->Toggle(kitty_asset(""))) {
-        progress->run(fade_out(0.5), hide());
-        return bar.run(fade_out(0.5), hide());
-    }
-    progress->stop_actions();
-    progress->opacity = 0;
-    progress->run(fade_in(0.5));
-    bar.visible = true;
-    bar.opacity = 255;
-}
-
 void Doctor_Visit::Kill_Germ(Sprite& germ, double fill_seconds) {
     background->run(delay(0.25));
     zoom_view->Kill(germ);

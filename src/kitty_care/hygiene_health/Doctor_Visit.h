@@ -48,7 +48,7 @@ protected:
 
     // The progress panel stands level with the settings button.
     void Place_Progress(float x) { progress->position = {x, panel->Settings_Button().position.y}; }
-    void Progress_Entry_Exit();
+    void Progress_Entry_Exit() { progress->Fade_With_Bar(0.5); }
     // Counts a germ of the zoom view on the bar.
     void Kill_Germ(Sprite& germ, double fill_seconds);
     void Reward(Vec2 at, double wait);

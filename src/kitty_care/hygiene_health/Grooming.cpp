@@ -23,8 +23,8 @@ void Grooming::Reset_Pointer() {
     pointer->Reset();
 }
 
-void Grooming::Bring_Progress_In(Sprite& thumb) {
-    if (std::exchange(thumb.name, "CLICK") != "CLICK") Progress_Entry_Exit();
+void Grooming::Bring_Progress_In() {
+    if (!progress->Is_In()) Progress_Entry_Exit();
 }
 
 void Grooming::Tap_Sound() {

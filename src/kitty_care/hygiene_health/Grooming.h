@@ -10,10 +10,6 @@
 namespace game {
 
 class Grooming : public Activity {
-public:
-    // The tag of a thumb, or of a thing in the room, whose job is done.
-    static constexpr int Done = 1;
-
 protected:
     using Activity::Activity;
 
@@ -25,7 +21,7 @@ protected:
     void Reset_Pointer();
     bool Ready_For_Touch() const { return Activity::Ready_For_Touch({held_tool, &progress->bar, progress}); }
     // At a tool's first pick only.
-    void Bring_Progress_In(Sprite& thumb);
+    void Bring_Progress_In();
     void Click_Common_Action(Sprite& thumb, const std::string& image, const Grip& grip = {});
     void Tap_Sound();
     // When the thumb is back in its place.

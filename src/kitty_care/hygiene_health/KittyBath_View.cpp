@@ -315,7 +315,7 @@ void KittyBath_View::Touch_Step() {
         Click_Common_Action(*thumb, kitty_asset(image), grip);
     };
     if (Picked(*brush, Brush)) {
-        Bring_Progress_In(*brush);
+        Bring_Progress_In();
         pick(brush, "KBV_Use_Tool_1.png", {.anchor = {0.3, 0}});
     } else if (Playing(Tub_Tap) && Touched(*tub_tap_zone)) {
         Open_Tub_Tap();
@@ -324,10 +324,10 @@ void KittyBath_View::Touch_Step() {
     } else if (Picked(*bottle, Bubble_Bottle)) {
         pick(bottle, "KBV_Use_Tool_2_1.png", {.anchor = {0.5, 0.5}});
     } else if (Picked(*soap, Soap)) {
-        Bring_Progress_In(*soap);
+        Bring_Progress_In();
         pick(soap, "KBV_Use_Tool_3.png", {.scale = 1});
     } else if (Picked(*sponge, Sponge)) {
-        Bring_Progress_In(*sponge);
+        Bring_Progress_In();
         tool_sound.Loop(kitty_asset("KBV_Sponge_Rub_SFX.mp3"));
         pick(sponge, "KBV_Use_Tool_4.png", {});
     } else if (Picked(*shower_tap, Shower_On)) {
@@ -388,20 +388,18 @@ void KittyBath_View::Tool_Done_Particle() {
 
 void KittyBath_View::DirtClean_Action() {
     if (progress->Filling()) return;
-    if (Sprite* dirt = First(dirts, [this](const Sprite& d) { return d.opacity != 0 && d.meets(*probe); })) {
+    if (Sprite* dirt = First_Untouched_Under(dirts, probe->box())) {
         brush_particle->restart_unless_active();
         Reset_Pointer();
         tool_sound.Rub(*background, kitty_asset("KBV_CleanBrush_SFX.mp3"), 0.86);
-        dirt->opacity -= 15;
         progress->Advance(100.0 / 51, 6, 0.1);
-        if (dirt->opacity == 0) {
-            dirt->tag = Done;
+        if (Wear_Off(*dirt, 15)) {
             play_kitty_sound("KBV_Particle_SFX.mp3");
             Particle_Use(*this, kitty_asset("KBV_Complete_Shine_Particls.plist"), 0, dirt->position);
             Tap_Indication();
         }
     }
-    if (progress->Percent() >= 30 && !progress->Full()) progress->Cheer_On();
+    progress->Cheer_On();
     if (Job_Done() && brush->tag != Done) Finish_Tool(*brush);
 }
 
@@ -548,7 +546,7 @@ void KittyBath_View::Sponge_Action() {
         progress->bar.set_percent(before + 0.5);  // once a move, however many spots it meets
         progress->Nudge_Star(0.13F);
     }
-    if (progress->Percent() >= 30 && !progress->Full()) progress->Cheer_On();
+    progress->Cheer_On();
     if (Job_Done() && sponge->tag != Done) {
         Finish_Tool(*sponge);
         for (Sprite* drop : bath_drops) drop->opacity = 255;
@@ -567,7 +565,6 @@ void KittyBath_View::Turn_Shower_On() {
 
 void KittyBath_View::Rinse() {
     tool_sound.Loop(kitty_asset("KBV_Shower_SFX.mp3"));
-    tub_kitty->name = "Animate";
     tub_kitty->loop("Showering");
     Throttled_Voice(10);
     shower_particle->restart();
@@ -649,19 +646,17 @@ void KittyBath_View::Open_Germs_Popup() {
 }
 
 void KittyBath_View::Kill_Touched_Germ() {
-    for (std::size_t i = 0; i < germs.size(); ++i) {
-        Sprite& germ = *germs[i];
-        if (!Picked(germ, Germs)) continue;
-        Reset_Pointer();
-        Vibrate(35);
-        play_kitty_sound("KBV_Geams_Kill.mp3");
-        germ.tag = Done;
-        germ.stop_actions();
-        germ.set_image(kitty_asset("KBV_Kill_Germs_%d.png", static_cast<int>(i) + 1));
-        germ.run(delay(0.5), fade_out(0.5));
-        Germs_Particle_Create(germ, Popup_Germs[i].colour);
-        break;
-    }
+    Sprite* germ = First_Picked(germs, Germs);
+    if (!germ) return;
+    const int kind = Index_Of(germs, germ);
+    Reset_Pointer();
+    Vibrate(35);
+    play_kitty_sound("KBV_Geams_Kill.mp3");
+    germ->tag = Done;
+    germ->stop_actions();
+    germ->set_image(kitty_asset("KBV_Kill_Germs_%d.png", kind + 1));
+    germ->run(delay(0.5), fade_out(0.5));
+    Germs_Particle_Create(*germ, Popup_Germs[kind].colour);
     if (First_Untouched(germs) || !Finish_Step()) return;
     Appriciation();
     after(2.1, &KittyBath_View::Close_Germs_Popup);

@@ -81,7 +81,7 @@ void KittyBath_View1::Tap_Indication() {
 void KittyBath_View1::Touch_Began() {
     if (step == Opening || step == Ending || !Ready_For_Touch() || !Picked(*tools[step].thumb, step)) return;
     const Tool_Use& use = Tool_Uses[step];
-    Bring_Progress_In(*tools[step].thumb);
+    Bring_Progress_In();
     tool_sound.Loop(kitty_asset(use.sound));
     tools[step].particles->restart();
     Click_Common_Action(*tools[step].thumb, kitty_asset(use.image), {.scale = use.scale});
@@ -102,10 +102,7 @@ void KittyBath_View1::Touch_Ended() {
 }
 
 void KittyBath_View1::Tool_End() {
-    if (kitty->name == "Animate") {
-        kitty->name = "Not_Animate";
-        kitty->loop("Normal");
-    }
+    if (std::exchange(enjoying, false)) kitty->loop("Normal");
     Put_Back(*tools[step].thumb);
 }
 
@@ -125,16 +122,14 @@ void KittyBath_View1::Tool_Done_Particle() {
 
 void KittyBath_View1::Towel_Action() {
     if (progress->Filling()) return;
-    if (Sprite* drop = First(drops, [this](const Sprite& d) { return d.tag != Done && d.meets(*probe); })) {
-        drop->tag = Done;
-        drop->opacity = 0;
+    if (Sprite* drop = First_Untouched_Under(drops, probe->box())) {
+        Wear_Off(*drop, 255);
         progress->Advance(100.0 / Drop_Places.size(), 11, 0.2);
-        ++wiped_drops;
         Enjoy_Rubbing();
     }
-    if (progress->Percent() >= 30 && !progress->Full()) progress->Cheer_On();
+    progress->Cheer_On();
 
-    if (wiped_drops == drops.size() && !Job_Done()) {
+    if (!First_Untouched(drops) && !Job_Done()) {
         Finish_Tool(*tools[Towel].thumb);
         kitty->play_then_loop("Happy", "Normal");
     }
@@ -149,7 +144,7 @@ void KittyBath_View1::Dryer_Action() {
         }
         Enjoy_Rubbing();
     }
-    if (progress->Percent() >= 30 && progress->Percent() < Dry_Percent) progress->Cheer_On();
+    if (progress->Percent() < Dry_Percent) progress->Cheer_On();
 
     if (progress->Percent() >= Dry_Percent && !Job_Done()) {
         progress->bar.set_percent(100);
@@ -161,7 +156,7 @@ void KittyBath_View1::Dryer_Action() {
 void KittyBath_View1::Enjoy_Rubbing() {
     Reset_Pointer();
     Throttled_Voice(10);
-    if (std::exchange(kitty->name, "Animate") != "Animate") kitty->loop("Showering");
+    if (!std::exchange(enjoying, true)) kitty->loop("Showering");
 }
 
 void KittyBath_View1::View_Done() {

@@ -39,7 +39,7 @@ private:
     Skeleton* kitty = nullptr;
     std::vector<Sprite*> drops;
     std::array<Tool, 2> tools;  // by step
-    std::size_t wiped_drops = 0;
+    bool enjoying = false;      // since the held tool first reached her
 };
 
 }  // namespace game

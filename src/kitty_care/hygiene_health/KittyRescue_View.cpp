@@ -189,7 +189,7 @@ void KittyRescue_View::Touch_Began() {
 
 void KittyRescue_View::Pick_Tool(Sprite& thumb) {
     const Plan::Tool& tool = Plans[step].tool;
-    if (tool.fills_bar) Bring_Progress_In(thumb);
+    if (tool.fills_bar) Bring_Progress_In();
     if (tool.wipes) tool_sound.Loop(kitty_asset("KBV_Towel_Rub_SFX.mp3"));
     home = &thumb;
     Click_Common_Action(thumb, kitty_asset(tool.image), tool.grip);
@@ -291,10 +291,6 @@ void KittyRescue_View::Tool_Done_Particle() {
         delay(0.2), [] { Appriciation(); }, delay(0.5), [] { Happy_Voice(15); });
 }
 
-void KittyRescue_View::Cheer_Star() {
-    if (progress->Percent() >= 30 && !progress->Full()) progress->Cheer_On();
-}
-
 void KittyRescue_View::Shine(Vec2 at, double wait) {
     Particle_Use(*this, kitty_asset("KBV_Complete_Shine_Particls.plist"), wait, at);
 }
@@ -357,7 +353,7 @@ void KittyRescue_View::RoomFreshner_Action() {
         if (!progress->Full()) progress->Advance(5, 15, 0.2);
     }
     if (progress->Percent() >= 50 && !std::exchange(scent_praised, true)) play_kitty_sound("they smells so good.mp3");
-    Cheer_Star();
+    progress->Cheer_On();
     if (progress->Full()) Finish_In_Hand();
 }
 
@@ -369,10 +365,10 @@ void KittyRescue_View::DirtClean_Action() {
         Reset_Pointer();
         brush_particle->restart_unless_active();
         if (Throttle(*background, 0.46)) tool_sound.Overlap(kitty_asset("KRV_Brush_CleanSFX.mp3"));
-        if (patch->tag != NoTag) Spot_Cleaned(patch->position);
+        if (patch->tag == Done) Spot_Cleaned(patch->position);
         progress->Advance(100.0 / 114, 2.7, 0.05);
     }
-    Cheer_Star();
+    progress->Cheer_On();
     if (!Next_Target()) Finish_Rubbing();
 }
 
@@ -404,9 +400,9 @@ void KittyRescue_View::Towel_Action() {
     if (const Sprite* blob = coat->Wipe(*probe)) {
         Reset_Pointer();
         progress->Advance(100.0 / 51, 6, 0.1);
-        if (blob->tag != NoTag) Spot_Cleaned(blob->position);
+        if (blob->tag == Done) Spot_Cleaned(blob->position);
     }
-    Cheer_Star();
+    progress->Cheer_On();
     if (!Next_Target()) Finish_Rubbing();
 }
 
@@ -492,7 +488,7 @@ void KittyRescue_View::NailTrim_Action() {
         if (nail->opacity == 0) Spot_Cleaned(nail->position_in(*this));
         progress->Advance(100.0 / Nails().Strokes_Needed(), hand_pass ? 7 : 3, 0.01);
     }
-    Cheer_Star();
+    progress->Cheer_On();
     if (!Next_Target()) Finish_Rubbing();
 }
 
@@ -509,7 +505,6 @@ void KittyRescue_View::Close_NailPopup() {
 
 void KittyRescue_View::Ready_Nail_Tools() {
     for (const Step tool : {Nail_Cutter, Trimmer, Skin_Cutter}) thumbs[tool]->tag = NoTag;
-    thumbs[Trimmer]->name = "NOTCLICK";
 }
 
 void KittyRescue_View::Close_NailHandPopup() {
@@ -580,7 +575,7 @@ void KittyRescue_View::NoseClean_Action() {
             progress->star.position.x += 3;
         }
     }
-    Cheer_Star();
+    progress->Cheer_On();
     if (!progress->Full()) return;
     kitty->hide_slot("Nose_Dirt");
     Finish_In_Hand();

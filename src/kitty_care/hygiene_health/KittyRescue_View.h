@@ -80,7 +80,6 @@ private:
     void Finish_In_Hand();
     bool Job_Done() const override;
     void Tool_Done_Particle() override;
-    void Cheer_Star();
     void Shine(Vec2 at, double wait = 0);
     void Spot_Cleaned(Vec2 at);
     void Fade_Slot(const std::string& slot, double by);

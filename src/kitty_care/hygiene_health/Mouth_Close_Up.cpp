@@ -1,15 +1,13 @@
 #include "kitty_care/hygiene_health/Mouth_Close_Up.h"
 
-#include <algorithm>
-
 #include "shell/Effects.h"
 #include "shell/Game_State.h"
+#include "shell/activity/Targets.h"
 
 namespace game {
 namespace {
 
 constexpr std::array<Vec2, 6> Germ_Places{{{280, 230}, {397, 167}, {630, 273}, {490, 260}, {570, 166}, {380, 323}}};
-constexpr int Dead = 1;
 
 }  // namespace
 
@@ -46,11 +44,10 @@ void Mouth_Close_Up::Close() {
 }
 
 void Mouth_Close_Up::Kill(Sprite& germ) {
-    const int number = static_cast<int>(std::ranges::find(germs, &germ) - germs.begin()) + 1;
     close_up.picture->run(repeat(2, Sway(0.1, {0, 3})));
-    germ.tag = Dead;
+    germ.tag = Done;
     germ.stop_actions();
-    germ.set_image(kitty_asset("BBM_GermsDead_%d.png", number));
+    germ.set_image(kitty_asset("BBM_GermsDead_%d.png", Index_Of(germs, &germ) + 1));
     germ.run(fade_out(1));
 }
 

@@ -1,7 +1,5 @@
 #include "kitty_care/hygiene_health/Rescue_Coat.h"
 
-#include <algorithm>
-
 #include "kitty_care/Kitty.h"
 #include "shell/activity/Activity.h"
 
@@ -36,15 +34,7 @@ constexpr std::array<BandAid, 4> BandAids{{
     {{418.13, 533.86}, 80, {-3, 0}, 0.85},
     {{205.65, 448.53}, 90, {3, 0}, 0.85},
 }};
-enum Tag { Treated = 1, Stuck_On = 1, Pulled_Off = 2 };
-
-int Index_Of(const std::vector<Sprite*>& things, const Sprite* one) {
-    return static_cast<int>(std::ranges::find(things, one) - things.begin());
-}
-
-Sprite* First_Untouched_Under(const std::vector<Sprite*>& things, const Node& tool) {
-    return First(things, [&](const Sprite& thing) { return thing.tag == NoTag && thing.meets(tool); });
-}
+enum BandAid_Tag { Stuck_On = Done, Pulled_Off };
 
 }  // namespace
 
@@ -69,33 +59,31 @@ Rescue_Coat::Rescue_Coat(Node& owner, Skeleton& stray) : kitty(stray) {
 }
 
 const Sprite* Rescue_Coat::Brush(const Node& tool) {
-    Sprite* marker = First_Untouched_Under(dirt_markers, tool);
+    Sprite* marker = First_Untouched_Under(dirt_markers, tool.box());
     if (!marker) return nullptr;
     const std::string slot = numbered("Dirt_%d", Index_Of(dirt_markers, marker) + 1);
     const auto left = static_cast<float>(kitty.slot_alpha(slot) - 0.05);
-    if (left <= 0.05) marker->tag = Treated;
-    kitty.set_slot_alpha(slot, marker->tag == Treated ? 0 : left);
+    if (left <= 0.05) marker->tag = Done;
+    kitty.set_slot_alpha(slot, marker->tag == Done ? 0 : left);
     return marker;
 }
 
 std::optional<Rescue_Coat::Squeeze> Rescue_Coat::Cream(const Node& tool) {
-    Sprite* marker = First_Untouched_Under(wound_markers, tool);
+    Sprite* marker = First_Untouched_Under(wound_markers, tool.box());
     if (!marker) return {};
-    marker->tag = Treated;
+    marker->tag = Done;
     const int cut = Index_Of(wound_markers, marker);
     return Squeeze{cream_blobs[cut], Wounds[cut].squeeze_from, Wounds[cut].squeeze_to};
 }
 
 const Sprite* Rescue_Coat::Wipe(const Node& tool) {
-    Sprite* blob = First_Untouched_Under(cream_blobs, tool);
-    if (!blob) return nullptr;
-    blob->opacity -= 15;
-    if (blob->opacity == 0) blob->tag = Treated;
+    Sprite* blob = First_Untouched_Under(cream_blobs, tool.box());
+    if (blob) Wear_Off(*blob, 15);
     return blob;
 }
 
 const Sprite* Rescue_Coat::Stick_BandAid(const Node& tool) {
-    Sprite* band_aid = First_Untouched_Under(band_aids, tool);
+    Sprite* band_aid = First_Untouched_Under(band_aids, tool.box());
     if (!band_aid) return nullptr;
     band_aid->tag = Stuck_On;
     band_aid->run(show(), jump_by(0.5, {}, 20));

@@ -14,7 +14,7 @@ public:
     Rescue_Coat(Node& owner, Skeleton& stray);
 
     // Each treats the first spot under the tool that still needs it, and gives that spot, or null. A patch of dirt
-    // takes 19 strokes and a blob of cream 17; with the last, its tag leaves NoTag.
+    // takes 19 strokes and a blob of cream 17; with the last, it is Done.
     const Sprite* Brush(const Node& tool);
     const Sprite* Wipe(const Node& tool);
     const Sprite* Stick_BandAid(const Node& tool);

@@ -5,7 +5,6 @@
 namespace game {
 namespace {
 
-constexpr int Treated = 1;       // a nail part's tag
 constexpr int Stroke_Wear = 15;  // of a rough nail's opacity
 
 }  // namespace
@@ -53,7 +52,7 @@ bool Rescue_Nail_Popup::In_Reach(const Sprite& part, const Rect& tool) const {
 bool Rescue_Nail_Popup::Cut(const std::vector<Sprite*>& parts, const Rect& blades) {
     Sprite* part = First(parts, [&](const Sprite& one) { return In_Reach(one, blades); });
     if (!part) return false;
-    part->tag = Treated;
+    part->tag = Done;
     part->visible = false;
     screen.add_sprite(part->image_path(), {.at = part->position_in(screen), .scale = Item_Scale, .z = 1})
         .run(together(move_by(2, {0, -1000}), rotate_by(2, 360)), remove_self());
@@ -72,9 +71,8 @@ const Sprite* Rescue_Nail_Popup::File(const Rect& file) {
     for (std::size_t i = 0; i < rough_nails.size(); ++i) {
         Sprite& nail = *rough_nails[i];
         if (!In_Reach(nail, file)) continue;
-        nail.opacity -= Stroke_Wear;
+        Wear_Off(nail, Stroke_Wear);
         filed_nails[i]->opacity += Stroke_Wear;
-        if (nail.opacity == 0) nail.tag = Treated;
         return &nail;
     }
     return nullptr;

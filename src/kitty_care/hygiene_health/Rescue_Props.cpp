@@ -1,7 +1,5 @@
 #include "kitty_care/hygiene_health/Rescue_Props.h"
 
-#include <algorithm>
-
 #include "kitty_care/Dustbin.h"
 #include "shell/activity/Activity.h"
 
@@ -10,8 +8,6 @@ namespace {
 
 constexpr std::array<Vec2, 6> Rubbish_Places{
     {{94.72, 545.81}, {568.32, 533.01}, {500.05, 224.96}, {103.25, 376}, {566.61, 383.68}, {173.23, 280.42}}};
-
-constexpr int Binned = 1;  // an item's tag
 
 constexpr Vec2 Dustbin_Rise{0, 800};
 constexpr Vec2 Plate_Slide{800, 0};
@@ -52,9 +48,9 @@ Sprite* Rescue_Litter::Item_At(Vec2 point) const {
 
 void Rescue_Litter::Bin(Sprite& item) {
     item.stop_actions();
-    item.tag = Binned;
+    item.tag = Done;
 
-    Tumble_Into(*dustbin, *binned[std::ranges::find(items, &item) - items.begin()], kitty_sound("ToolDone_SFX_1.mp3"));
+    Tumble_Into(*dustbin, *binned[Index_Of(items, &item)], kitty_sound("ToolDone_SFX_1.mp3"));
 }
 
 // ---- The side plate ----

@@ -38,7 +38,7 @@ void Star_Progress_Panel::Nudge_Star(float way) {
 }
 
 void Star_Progress_Panel::Cheer_On() {
-    star.set_image(kitty_asset("KBV_Progressbar_Star2.png"));
+    if (Percent() >= 30 && !Full()) star.set_image(kitty_asset("KBV_Progressbar_Star2.png"));
 }
 
 void Star_Progress_Panel::Celebrate() {

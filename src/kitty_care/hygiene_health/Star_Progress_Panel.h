@@ -14,7 +14,7 @@ public:
     void Advance(double percent, double star_way, double seconds);
     // Moves the star at once, but never ahead of the fill.
     void Nudge_Star(float way);
-    // The star's three faces: waiting, well on the way, and done.
+    // The star's other two faces: for a bar that is well on its way (until then this does nothing), and for a full one.
     void Cheer_On();
     void Celebrate();
 

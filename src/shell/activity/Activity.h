@@ -8,26 +8,13 @@
 #include "shell/Hand_Indication.h"
 #include "shell/Screen.h"
 #include "shell/Setting_Panel.h"
+#include "shell/activity/Targets.h"
 #include "shell/activity/Tool_Sound.h"
 
 namespace game {
 
 // Where an activity's own hints and probes wait while nothing uses them.
 inline constexpr Vec2 Park_Position{100000000, 100000000};
-
-// The first of a list of nodes that passes the test, or null.
-template <class Nodes, class Test>
-typename Nodes::value_type First(const Nodes& nodes, const Test& test) {
-    for (auto* node : nodes) {
-        if (test(*node)) return node;
-    }
-    return nullptr;
-}
-
-template <class Nodes>
-typename Nodes::value_type First_Untouched(const Nodes& nodes) {
-    return First(nodes, [](const Node& node) { return node.tag == NoTag; });
-}
 
 class Activity : public Screen {
 public:
@@ -58,6 +45,9 @@ protected:
     bool Ready_For_Touch(std::initializer_list<const Node*> must_rest = {}) const;
     // The usual test of a tap or pick: the thing is touched, shown, unused, and this is its step.
     bool Picked(const Node& thing, int its_step) const;
+    auto* First_Picked(const auto& things, int its_step) const {
+        return First(things, [&](const Node& thing) { return Picked(thing, its_step); });
+    }
 
     // The hint before a pick, and the one while a tool is held.
     virtual void Tool_Indication() {}

@@ -18,6 +18,22 @@ bool Progress_Panel::Toggle(const std::string& sound_folder) {
     return true;
 }
 
+void Progress_Panel::Fade_In_Or_Out() {
+    run(Toggle(kitty_asset("")) ? fade_in(0.5) : sequence(fade_out(0.5), hide()));
+}
+
+void Progress_Panel::Fade_With_Bar(double seconds_in) {
+    if (!Toggle(kitty_asset(""))) {
+        run(fade_out(0.5), hide());
+        return bar.run(fade_out(0.5), hide());
+    }
+    stop_actions();
+    opacity = 0;
+    run(fade_in(seconds_in));
+    bar.visible = true;
+    bar.opacity = 255;
+}
+
 void Progress_Panel::Fill(double percent, double seconds) {
     bar.run(progress_to(seconds, Percent() + percent));
 }

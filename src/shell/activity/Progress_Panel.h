@@ -1,4 +1,4 @@
-// The bar that a tool's rubs fill. How the panel comes and goes is each screen's own.
+// The bar that a tool's rubs fill. Each screen chooses how the panel comes and goes.
 #pragma once
 
 #include "shell/Prelude.h"
@@ -17,6 +17,9 @@ public:
     // is shown, with an empty bar.
     bool Toggle(const std::string& sound_folder);
     bool Is_In() const { return name == "OPEN"; }
+    // Kitty mode's two ways to toggle it. In the first, the bar does not fade.
+    void Fade_In_Or_Out();
+    void Fade_With_Bar(double seconds_in);
 
     // While a fill runs, further rubs do not count.
     void Fill(double percent, double seconds);
