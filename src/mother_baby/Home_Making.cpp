@@ -278,12 +278,6 @@ void Home_Making::Point_Left(const Node& thing, Vec2 offset) {
     HM_Hand->Arrow1Indi(thing.position + offset, 0.2, Item_Scale, -90, Endless, true);
 }
 
-// A pending hint goes too: it would lead a quick child away from the bin, or switch input on between two steps.
-void Home_Making::Reset_Hints() {
-    Cancel_Hints();
-    HM_Hand->Hide_All();
-}
-
 // ---- Touches ----
 
 void Home_Making::Touch_Began() {
@@ -354,11 +348,6 @@ void Home_Making::Tool_End() {
     held_tool->Stop_Particles();
     held_tool->Send_Home(*picked, 0.2);
     Reset_Began();
-}
-
-void Home_Making::Reset_Began() {
-    Reset_Hints();
-    End_Drag();
 }
 
 Rect Home_Making::Working_End(const Rect& from_corner) const {

@@ -41,7 +41,6 @@ private:
     void Tap_Indication() override;
     void Point_Down(const Node* thing, Vec2 offset);
     void Point_Left(const Node& thing, Vec2 offset);
-    void Reset_Hints();
 
     void Touch_Began() override;
     void Touch_Moved() override;
@@ -49,7 +48,6 @@ private:
     bool Pick(Sprite& thing, const std::string& picture, Vec2 anchor);
     void Click_Common_Action(Sprite& thing, const std::string& picture, Vec2 anchor);
     void Tool_End();
-    void Reset_Began();
     Rect Working_End(const Rect& from_corner) const;
 
     void Pick_Trash();

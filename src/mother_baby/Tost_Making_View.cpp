@@ -84,11 +84,6 @@ void Tost_Making_View::Tap_Indication() {
     Point_At(step == Into_Toaster ? Vec2{217, 620} : plate->position + Above_Plate);
 }
 
-void Tost_Making_View::Reset_Hints() {
-    Cancel_Hints();
-    TMV_Hand->Hide_All();
-}
-
 // ---- Touches ----
 
 void Tost_Making_View::Touch_Began() {
@@ -133,8 +128,7 @@ void Tost_Making_View::Click_Common_Action(Sprite& thing, const std::string& pic
 void Tost_Making_View::Tool_End() {
     play_sound("Tool_Exit.mp3");
     held_tool->Send_Home(*picked, 0.2);
-    Reset_Hints();
-    End_Drag();
+    Reset_Began();
 }
 
 // Whatever is held works at the middle of its left edge.
@@ -147,8 +141,7 @@ bool Tost_Making_View::Tool_Meets(const Rect& target) const {
 
 // The bread in the hand has arrived, as the first or second of the step.
 void Tost_Making_View::Set_Down(Sprite& shown, int count) {
-    Reset_Hints();
-    End_Drag();
+    Reset_Began();
     held_tool->visible = false;
     picked->tag = Done;
     shown.visible = true;

@@ -22,7 +22,6 @@ private:
     void Tool_Entry_Exit();
     void Tool_Indication() override;
     void Tap_Indication() override;
-    void Reset_Hints();
 
     void Touch_Began() override;
     void Touch_Moved() override;
@@ -37,7 +36,7 @@ private:
     void Spread_Cheese();
     void View_Done() { Serve(1); }
 
-    Hand_Indication* TMV_Hand = hint_layer;
+    [[maybe_unused]] Hand_Indication* TMV_Hand = hint_layer;
     [[maybe_unused]] Setting_Panel* TMV_STN = panel;
     Sprite *toaster = nullptr, *lever = nullptr, *plate = nullptr, *cheese_box = nullptr, *cheese_spoon = nullptr;
     Pair toasts{}, slices{}, butter{};

@@ -91,7 +91,7 @@ void Eating_View::Panel_Item_Click() {
 void Eating_View::Serve(Course& course) {
     if (served) served->food->visible = false;
     served = &course;
-    Reset_Hint();
+    Reset_Hints();
     play_kitty_sound("PanelIn.mp3");
 
     const bool plated = course.product == Plated_Food;

@@ -21,7 +21,7 @@ private:
     void Tool_Indication() override;
     void Tap_Indication() override;
     void Hide_Hand_Call();
-    void Reset_Hints() override { KWV1_Hand->Hide_All(); }
+    void Reset_Hints() override { KWV1_Hand->Hide_All(); }  // the ghost stays, and so does a pending hint
 
     void Touch_Began() override;
     void Touch_Moved() override;

@@ -102,12 +102,6 @@ void KittyWakeup_View2::Tool_Indication() {
     }
 }
 
-void KittyWakeup_View2::Reset_Hints() {
-    Cancel_Hints();
-    pointer->Reset();
-    KWV2_Hand->Hide_All();
-}
-
 // Bouncing the clock or the mat clears the pointer, and nothing else tells the child what to tap.
 void KittyWakeup_View2::Bring_Hint_Back() {
     if (!pointer->visible && !Step_Finished()) after(1, &KittyWakeup_View2::Tool_Indication);

@@ -20,7 +20,6 @@ private:
     void Start_Ringing();
     void Tool_Entry_Exit();
     void Tool_Indication() override;
-    void Reset_Hints() override;
     void Bring_Hint_Back();
 
     void Touch_Began() override;
@@ -32,14 +31,13 @@ private:
     void Cheer_Kitty();
     void View_Done();
 
-    Hand_Indication* KWV2_Hand = hint_layer;
+    [[maybe_unused]] Hand_Indication* KWV2_Hand = hint_layer;
     Setting_Panel* KWV2_STN = panel;
     Node* alarm_timer = nullptr;
     Skeleton* sleeping_kitty = nullptr;
     Sprite* kitty_shadow = nullptr;
     Skeleton* standing_kitty = nullptr;
     Sprite* night = nullptr;
-    Pointer_Hint* pointer = nullptr;
     SoundId snoring = 0;
     SoundId last_ring = 0;
 };

@@ -45,7 +45,7 @@ private:
     void Touch_Ended() override;
     void Click_Common_Action(Sprite& tool);
     void Tool_End();
-    void Reset_Began();
+    void Reset_Began() override;
 
     void Garbage_Action();
     void Pick_Mop();

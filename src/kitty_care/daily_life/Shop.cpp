@@ -46,11 +46,6 @@ void Shop::Preload(std::initializer_list<const char*> files) {
     Preload_Sounds(files);
 }
 
-void Shop::Reset_Hint() {
-    Cancel_Hints();
-    pointer->Reset();
-}
-
 void Shop::Sparkle_And_Laugh() {
     play_kitty_sound("Sparkle_Tool_SFX.mp3");
     run(delay(1), kitty_sound("Laugh.mp3"));

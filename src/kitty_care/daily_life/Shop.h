@@ -29,10 +29,7 @@ protected:
     // These, and the sounds that all three screens use.
     static void Preload(std::initializer_list<const char*> files);
 
-    void Reset_Hint();
     void Sparkle_And_Laugh();
-
-    Pointer_Hint* pointer = nullptr;
 };
 
 }  // namespace game

@@ -24,7 +24,7 @@ void Shop_Counter::Hide_Slot(Skeleton& kitty) {
 }
 
 void Shop_Counter::Click_Common_Action(Sprite& thing, const std::string& image, double held_scale) {
-    Reset_Hint();
+    Reset_Hints();
     play_kitty_sound("Button_Press.mp3");
     thing.visible = false;
     held_tool->Take(image, touch_point + Above_The_Finger, {.scale = held_scale});
@@ -39,11 +39,6 @@ void Shop_Counter::Return_To(Sprite& home) {
     play_kitty_sound("Tool_Exit.mp3");
     held_tool->Send_Home(home, 0.5);
     Reset_Began();
-}
-
-void Shop_Counter::Reset_Began() {
-    Reset_Hint();
-    End_Drag();
 }
 
 }  // namespace game

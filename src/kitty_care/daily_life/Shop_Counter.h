@@ -16,7 +16,6 @@ protected:
     void Touch_Moved() override;
     // A missed drop flies back.
     void Return_To(Sprite& home);
-    void Reset_Began();
 
     Skeleton* kitty = nullptr;
     Held_Tool* held_tool = nullptr;

@@ -96,7 +96,7 @@ void Shopping_View::Rack_Item_Click() {
         return product->run(repeat(3, Sway(0.1, {20, 0})));
     }
 
-    Reset_Hint();
+    Reset_Hints();
     play_kitty_sound("Button_Press.mp3");
     Vibrate(35);
     product->opacity = In_The_Trolley;

@@ -175,6 +175,11 @@ void Sleeping_View::Tool_Pick_Indication() {
     }
 }
 
+void Sleeping_View::Reset_Hints() {
+    cancel(&Sleeping_View::Hand_Indication_Call);
+    pointer->Reset();
+}
+
 void Sleeping_View::Begin_Next_Step(double hint_after) {
     Next_Step();
     Hint_After(hint_after);
@@ -234,8 +239,7 @@ void Sleeping_View::Curtain_Tap() {
 }
 
 void Sleeping_View::Tap_Sound() {
-    cancel(&Sleeping_View::Hand_Indication_Call);
-    pointer->Reset();
+    Reset_Hints();
     play_kitty_sound(step == Blanket ? "Carpet_move.mp3" : "Button_Press.mp3");
 }
 
@@ -478,8 +482,7 @@ void Sleeping_View::Start_Radio() {
 
 void Sleeping_View::Lamp_Click() {
     if (!Touched(*lamp)) return;
-    cancel(&Sleeping_View::Hand_Indication_Call);
-    pointer->Reset();
+    Reset_Hints();
     Switch_Lamp();
     night->run(fade_in(1), delay(2), kitty_sound("she is feeling sleepy now thank you.mp3"));
     Next_Step();

@@ -32,6 +32,7 @@ private:
 
     void Hand_Indication_Call();
     void Tool_Pick_Indication();
+    void Reset_Hints() override;
     void Hint_After(double seconds) { after(seconds, &Sleeping_View::Hand_Indication_Call); }
     void Begin_Next_Step(double hint_after);
 
@@ -89,7 +90,6 @@ private:
     Sprite* smash = nullptr;
     Particles* mop_particle = nullptr;
     Particles* flowers = nullptr;
-    Pointer_Hint* pointer = nullptr;
 
     Sprite* picked = nullptr;  // the thumb or piece of garbage that the held tool stands for
     bool praised_smell = false;

@@ -32,7 +32,6 @@ protected:
     bool Lamp_Tap();
     bool Mat_Tap();
     void Tap_Sound();
-    virtual void Reset_Hints() = 0;
 
     bool room_lock = false;  // from the opening until the clock stands on the table
     Sprite* dimmer = nullptr;

@@ -21,7 +21,7 @@ protected:
 
     void Offer(Sprite& thumb);
     void Put_Back(Sprite& thumb);
-    void Reset_Began();
+    void Reset_Began() override;
 
     // The tool's job is done, though the child may still be holding it.
     void Finish_Tool(Sprite& thumb);

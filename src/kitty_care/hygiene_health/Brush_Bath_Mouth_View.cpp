@@ -210,6 +210,7 @@ void Brush_Bath_Mouth_View::View_Done() {
 
 // ---- The hints ----
 
+// A pending hint stays, since it is what lets input in again.
 void Brush_Bath_Mouth_View::Reset_Hints() {
     BBMV_Hand->Hide_All();
     ghost->Park();

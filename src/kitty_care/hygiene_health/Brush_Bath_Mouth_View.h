@@ -65,7 +65,7 @@ private:
     void Char_Animation();
     void View_Done();
 
-    void Reset_Hints();
+    void Reset_Hints() override;
     void Tool_Indication() override;
     void Tap_Indication() override;
     void Arrow_Over(const Sprite* target);
@@ -75,7 +75,7 @@ private:
     void Touch_Ended() override;
     void Click_Common_Action(Sprite& thumb, const Tool& tool);
     void Tool_End();
-    void Reset_Began();
+    void Reset_Began() override;
     void Complete_Step();
 
     void Count_Rub(int rubs_needed, double fill_seconds = 0.01);

@@ -70,11 +70,6 @@ void Doctor_Visit::Point_From_Plate(float dx, Vec2 target, double linger) {
     pointer->Glide(side_plate->position + Vec2{dx, 30}, target, linger);
 }
 
-void Doctor_Visit::Reset_Hints() {
-    Cancel_Hints();
-    pointer->Reset();
-}
-
 // ---- Touches ----
 
 void Doctor_Visit::Touch_Began() {
@@ -117,11 +112,6 @@ void Doctor_Visit::Tool_End() {
     play_kitty_sound("Tool_Exit.mp3");
     held_tool->Send_Home(*home, 0.5);
     Reset_Began();
-}
-
-void Doctor_Visit::Reset_Began() {
-    Reset_Hints();
-    End_Drag();
 }
 
 // ---- Progress and rewards ----

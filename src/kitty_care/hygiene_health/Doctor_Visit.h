@@ -29,7 +29,6 @@ protected:
 
     // From the tool on the plate, `dx` in from the screen's edge.
     void Point_From_Plate(float dx, Vec2 target, double linger = 1);
-    void Reset_Hints();
 
     // A touch that has passed the guards, and the release of a held tool. A drop that succeeds calls Reset_Began.
     virtual void Touch_Step() = 0;
@@ -44,7 +43,6 @@ protected:
     bool Hand_Object_Click(const char* use_image, Vec2 grip_anchor = {0.5, 0});
     void Click_Common_Action(Sprite& picked, const std::string& use_image, Vec2 at, const Grip& grip = {});
     virtual void Tool_End();
-    void Reset_Began();
 
     // The progress panel stands level with the settings button.
     void Place_Progress(float x) { progress->position = {x, panel->Settings_Button().position.y}; }
@@ -61,7 +59,6 @@ protected:
     Sprite *side_plate = nullptr, *thumb = nullptr;
     Sprite* home = nullptr;  // what was last picked
     Progress_Panel* progress = nullptr;
-    Pointer_Hint* pointer = nullptr;
     Held_Tool* held_tool = nullptr;
     Particles* done_particle = nullptr;
 

@@ -18,17 +18,12 @@ void Grooming::Add_Tool_Parts(double probe_scale) {
                                     Positioning::Grouped);
 }
 
-void Grooming::Reset_Pointer() {
-    Cancel_Hints();
-    pointer->Reset();
-}
-
 void Grooming::Bring_Progress_In() {
     if (!progress->Is_In()) Progress_Entry_Exit();
 }
 
 void Grooming::Tap_Sound() {
-    Reset_Pointer();
+    Reset_Hints();
     play_kitty_sound("Button_Press.mp3");
 }
 

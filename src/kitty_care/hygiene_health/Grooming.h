@@ -18,7 +18,6 @@ protected:
     // The progress panel, the held tool, its ghost and its probe.
     void Add_Tool_Parts(double probe_scale);
 
-    void Reset_Pointer();
     bool Ready_For_Touch() const { return Activity::Ready_For_Touch({held_tool, &progress->bar, progress}); }
     // At a tool's first pick only.
     void Bring_Progress_In();
@@ -36,7 +35,6 @@ protected:
     Held_Tool* held_tool = nullptr;
     Ghost_Hint* ghost = nullptr;
     Sprite* probe = nullptr;  // never seen: its box is where the tool works
-    Pointer_Hint* pointer = nullptr;
     Particles* done_particle = nullptr;
 };
 

@@ -295,7 +295,7 @@ void KittyBath_View::Tool_Indication() {
 
 void KittyBath_View::Tap_Indication() {
     ghost->Park();
-    Reset_Pointer();
+    Reset_Hints();
     if (const Sprite* dirt = First_Untouched(dirts); dirt && step == Brush) pointer->Point_At(dirt->position);
     if (step == Bubble_Bottle) pointer->Sway_From(tub_front->position + Vec2{-100, -150});
     if (step == Soap || step == Sponge) pointer->Sway_From(tub_kitty->position + Vec2{-100, 280});
@@ -390,7 +390,7 @@ void KittyBath_View::DirtClean_Action() {
     if (progress->Filling()) return;
     if (Sprite* dirt = First_Untouched_Under(dirts, probe->box())) {
         brush_particle->restart_unless_active();
-        Reset_Pointer();
+        Reset_Hints();
         tool_sound.Rub(*background, kitty_asset("KBV_CleanBrush_SFX.mp3"), 0.86);
         progress->Advance(100.0 / 51, 6, 0.1);
         if (Wear_Off(*dirt, 15)) {
@@ -406,7 +406,7 @@ void KittyBath_View::DirtClean_Action() {
 void KittyBath_View::Open_Tub_Tap() {
     Finish_Step();
     Vibrate(35);
-    Reset_Pointer();
+    Reset_Hints();
     Squeak_Tap();
     tub_tap->run(rotate_by(0.3, -180));
 
@@ -438,7 +438,7 @@ void KittyBath_View::Bring_Kitty() {
 
 void KittyBath_View::Jump_Into_Tub() {
     Finish_Step();
-    Reset_Pointer();
+    Reset_Hints();
     standing_kitty->play("Jump");
     play_kitty_sound("Jump.mp3");
 
@@ -457,7 +457,7 @@ void KittyBath_View::Jump_Into_Tub() {
 void KittyBath_View::Soap_Bottle_Action() {
     Finish_Step();
     Reset_Began();
-    Reset_Pointer();
+    Reset_Hints();
     for (int n = 1; Sprite * bubble : bath_bubbles) bubble->run(delay(0.2 * n++), show());
     suds_front->run(delay(1), fade_in(1), [this] { tub_bubble_particle->restart(); });
     suds_back->run(delay(1), fade_in(1));
@@ -516,7 +516,7 @@ void KittyBath_View::Soap_Action() {
     if (progress->Filling()) return;
     for (std::size_t i = 0; i < foam.size(); ++i) {
         if (foam[i]->tag == Soaped || !foam_zones[i]->meets(*probe)) continue;
-        Reset_Pointer();
+        Reset_Hints();
         foam[i]->run(together(scale_to(0.5, random_real(0.4, 0.8)), fade_in(0.5)));
         foam[i]->tag = Soaped;
         ++soaped_spots;
@@ -537,7 +537,7 @@ void KittyBath_View::Sponge_Action() {
     const float before = progress->Percent();
     for (Sprite* spot : foam) {
         if (!spot->meets(*probe)) continue;
-        Reset_Pointer();
+        Reset_Hints();
         sponge_particle->restart_unless_active();
         const Vec2 to_sponge = held_tool->position - spot->position;
         spot->rotation = 50 - std::atan2(to_sponge.y, to_sponge.x) / RadiansPerDegree;
@@ -555,7 +555,7 @@ void KittyBath_View::Sponge_Action() {
 }
 
 void KittyBath_View::Turn_Shower_On() {
-    Reset_Pointer();
+    Reset_Hints();
     Vibrate(35);
     Squeak_Tap();
     shower_tap->tag = Running;
@@ -576,7 +576,7 @@ void KittyBath_View::Rinse() {
 
 void KittyBath_View::Turn_Shower_Off() {
     tool_sound.Stop();
-    Reset_Pointer();
+    Reset_Hints();
     Vibrate(35);
     Squeak_Tap();
     shower_tap->tag = Off_Again;
@@ -609,7 +609,7 @@ void KittyBath_View::Pick_Touched_Toy() {
 void KittyBath_View::Toys_Put_Action() {
     Reset_Began();
     Vibrate(35);
-    Reset_Pointer();
+    Reset_Hints();
     home->tag = Done;
     Play_Random_Animation();
     play_kitty_sound("KBV_Toy_Particle_SFX_%d.mp3", current_toy);
@@ -641,7 +641,7 @@ void KittyBath_View::Play_Happy_Animation() {
 
 void KittyBath_View::Open_Germs_Popup() {
     Finish_Step();
-    Reset_Pointer();
+    Reset_Hints();
     germ_popup.Open(1, sequence(Dim(), [this] { after(0.2, &KittyBath_View::Tool_Entry_Exit); }));
 }
 
@@ -649,7 +649,7 @@ void KittyBath_View::Kill_Touched_Germ() {
     Sprite* germ = First_Picked(germs, Germs);
     if (!germ) return;
     const int kind = Index_Of(germs, germ);
-    Reset_Pointer();
+    Reset_Hints();
     Vibrate(35);
     play_kitty_sound("KBV_Geams_Kill.mp3");
     germ->tag = Done;
@@ -672,7 +672,7 @@ void KittyBath_View::Close_Germs_Popup() {
 
 void KittyBath_View::Jump_Out() {
     Finish_Step();
-    Reset_Pointer();
+    Reset_Hints();
     play_kitty_sound("jump_SFX.mp3");
     tub_kitty->run(together(jump_by(0.5, {}, 50), sequence(delay(0.3), hide())));
     drop_layer->run(delay(0.5), show(), jump_by(0.5, {}, 200));

@@ -65,7 +65,7 @@ void KittyBath_View1::Tool_Entry_Exit() {
 }
 
 void KittyBath_View1::Tool_Indication() {
-    Reset_Pointer();
+    Reset_Hints();
     ghost->Park();
     if (step == Ending || tools[step].thumb->tag == Done) return;
     ghost->scale = Tool_Uses[step].scale;
@@ -154,7 +154,7 @@ void KittyBath_View1::Dryer_Action() {
 }
 
 void KittyBath_View1::Enjoy_Rubbing() {
-    Reset_Pointer();
+    Reset_Hints();
     Throttled_Voice(10);
     if (!std::exchange(enjoying, true)) kitty->loop("Showering");
 }

@@ -127,7 +127,7 @@ void KittyRescue_View::Tool_Entry_Exit() {
 
 void KittyRescue_View::Tool_Indication() {
     if (carrying_bug) return;
-    Reset_Pointer();
+    Reset_Hints();
     ghost->Park();
     const Plan& plan = Plans[step];
     const Sprite* thumb = thumbs[step];
@@ -150,7 +150,7 @@ void KittyRescue_View::Tool_Indication() {
 }
 
 void KittyRescue_View::Tap_Indication() {
-    Reset_Pointer();
+    Reset_Hints();
     ghost->Park();
     if (const auto at = Plans[step].pointer.Locate(Next_Target(), *this)) pointer->Point_At(*at);
 }
@@ -223,11 +223,6 @@ void KittyRescue_View::Tool_End() {
     probe->position = Park_Position;
     held_tool->Send_Home(*home, 0.5, [this] { Check_Tool_Done(); });
     Reset_Began();
-}
-
-void KittyRescue_View::Reset_Began() {
-    Reset_Pointer();
-    End_Drag();
 }
 
 // ---- Finishing a step ----
@@ -313,7 +308,7 @@ void KittyRescue_View::Call_For_Help() {
 
 void KittyRescue_View::Tap_Bucket() {
     if (!Touched(*bucket)) return;
-    Reset_Pointer();
+    Reset_Hints();
     done_particle->restart();
     tool_sound.Play(kitty_asset("KRV_Bucket_Move_SFX.mp3"));
     bucket->stop_actions();
@@ -362,7 +357,7 @@ void KittyRescue_View::RoomFreshner_Action() {
 void KittyRescue_View::DirtClean_Action() {
     if (progress->Filling()) return;
     if (const Sprite* patch = coat->Brush(*probe)) {
-        Reset_Pointer();
+        Reset_Hints();
         brush_particle->restart_unless_active();
         if (Throttle(*background, 0.46)) tool_sound.Overlap(kitty_asset("KRV_Brush_CleanSFX.mp3"));
         if (patch->tag == Done) Spot_Cleaned(patch->position);
@@ -398,7 +393,7 @@ void KittyRescue_View::Cream_Applied(Vec2 at) {
 void KittyRescue_View::Towel_Action() {
     if (progress->Filling()) return;
     if (const Sprite* blob = coat->Wipe(*probe)) {
-        Reset_Pointer();
+        Reset_Hints();
         progress->Advance(100.0 / 51, 6, 0.1);
         if (blob->tag == Done) Spot_Cleaned(blob->position);
     }
@@ -442,7 +437,7 @@ void KittyRescue_View::Close_ClockPopup() {
 void KittyRescue_View::Pull_BandAid() {
     if (!coat->Pull_BandAid(touch_point)) return;
     play_kitty_sound("KRV_Item_Drop_SFX.mp3");
-    Reset_Pointer();
+    Reset_Hints();
     Next_Target() ? after(0.2, &View::Tool_Indication) : Move_On(1, 1.51);
 }
 
@@ -482,7 +477,7 @@ void KittyRescue_View::Snip(const char* shut_image) {
 void KittyRescue_View::NailTrim_Action() {
     if (progress->Filling()) return;
     if (const Sprite* nail = Nails().File(probe->box())) {
-        Reset_Pointer();
+        Reset_Hints();
         if (Throttle(*voice_guard, 5)) Happy_Voice(15);
         if (Throttle(*background, 0.16)) tool_sound.Overlap(kitty_asset("KRV_Nail_Trim_SFX.mp3"));
         if (nail->opacity == 0) Spot_Cleaned(nail->position_in(*this));
@@ -526,7 +521,7 @@ void KittyRescue_View::EarBug_Action() {
     if (!carrying_bug && ear_popup->Catch_Bug(probe->box())) {
         carrying_bug = true;
         Vibrate(35);
-        Reset_Pointer();
+        Reset_Hints();
         play_kitty_sound("KRV_Spect_Catch_SFX.mp3");
         held_tool->set_image(kitty_asset("KRV_Spect_Tool_2.png"));
     }
@@ -534,7 +529,7 @@ void KittyRescue_View::EarBug_Action() {
 
     carrying_bug = false;
     Vibrate(35);
-    Reset_Pointer();
+    Reset_Hints();
     held_tool->set_image(kitty_asset("KRV_Spect_Tool_1.png"));
     play_kitty_sound("KBV_Particle_SFX.mp3");
     Particle_Use(*this, kitty_asset("KRV_BandAid_Particle.plist"), 0, side_plate->position + Vec2{0, 20});
@@ -568,7 +563,7 @@ void KittyRescue_View::Close_EarPopup() {
 
 void KittyRescue_View::NoseClean_Action() {
     if (probe->box().meets(Nose_Area)) {
-        Reset_Pointer();
+        Reset_Hints();
         if (!progress->Full()) {
             Fade_Slot("Nose_Dirt", 0.01);
             progress->bar.set_percent(progress->Percent() + 1);

@@ -71,7 +71,6 @@ private:
     void Touch_Ended() override;
     void Put_Back();
     void Tool_End();
-    void Reset_Began();
 
     void Finish_Tool();
     bool Dropped_On(const Rect& target, const Rect& tool);

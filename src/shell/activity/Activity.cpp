@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "shell/activity/Hints.h"
+
 namespace game {
 
 Activity::Activity(const Setup& setup) : step(setup.first_step) {
@@ -29,6 +31,12 @@ bool Activity::Picked(const Node& thing, int its_step) const {
     return Playing(its_step) && thing.visible && thing.tag == NoTag && Touched(thing);
 }
 
+void Activity::Reset_Hints() {
+    Cancel_Hints();
+    if (hint_layer) hint_layer->Hide_All();
+    if (pointer) pointer->Reset();
+}
+
 void Activity::Begin_Drag() {
     tool_held = true;
     panel->Hide_All_Btn();
@@ -39,6 +47,11 @@ void Activity::End_Drag() {
     tool_sound.Stop();
     panel->Show_All_Btn();
     tool_held = false;
+}
+
+void Activity::Reset_Began() {
+    Reset_Hints();
+    End_Drag();
 }
 
 }  // namespace game

@@ -13,6 +13,8 @@
 
 namespace game {
 
+class Pointer_Hint;
+
 // Where an activity's own hints and probes wait while nothing uses them.
 inline constexpr Vec2 Park_Position{100000000, 100000000};
 
@@ -53,17 +55,22 @@ protected:
     virtual void Tool_Indication() {}
     virtual void Tap_Indication() {}
     void Cancel_Hints() { cancel(&Activity::Tool_Indication, &Activity::Tap_Indication); }
+    // Puts the hint layer and the pointer away. A pending hint goes too, or it would mislead a quick child.
+    virtual void Reset_Hints();
 
     // A drag hides the panel's buttons, so that no popup can interrupt it.
     void Begin_Drag();
     // Also ends the tool's sound and the background's throttle.
     void End_Drag();
+    // The tool has left the child's hand: the hints go, and the drag ends.
+    virtual void Reset_Began();
 
     int step;
     bool tool_held = false;
     Tool_Sound tool_sound;
     Sprite* background = nullptr;  // also the guard of the sound throttle
     Hand_Indication* hint_layer = nullptr;
+    Pointer_Hint* pointer = nullptr;  // if the screen adds one
     Setting_Panel* panel = nullptr;
 
 private:
