@@ -11,6 +11,14 @@ Slots With_Number(std::initializer_list<const char*> patterns, int number) {
     return slots;
 }
 
+// Without its cap.
+Slots Fancy_Dress_Slots(int dress) {
+    Slots slots = With_Number(
+        {"Fancy_Dress_%d_Bottom", "Fancy_Dress_%d_Top", "Fancy_Dress_%d_L_Sleeve", "Fancy_Dress_%d_R_Sleeve"}, dress);
+    if (dress == 1) slots.emplace_back("Fancy_Dress_1_Back");
+    return slots;
+}
+
 }  // namespace
 
 Slots operator+(Slots first, const Slots& second) {
@@ -33,13 +41,6 @@ Slots Cloth_Slots(int outfit) {
     if (outfit == 2 || outfit == 5) return With_Number({"Cloth_%d"}, outfit);
     if (outfit == 4) return With_Number({"Cloth_%d", "Cloth_%d_L_Sleeve", "Cloth_%d_R_Sleeve"}, outfit);
     return With_Number({"Cloth_%d_Bottom", "Cloth_%d_Top", "Cloth_%d_L_Sleeve", "Cloth_%d_R_Sleeve"}, outfit);
-}
-
-Slots Fancy_Dress_Slots(int dress) {
-    Slots slots = With_Number(
-        {"Fancy_Dress_%d_Bottom", "Fancy_Dress_%d_Top", "Fancy_Dress_%d_L_Sleeve", "Fancy_Dress_%d_R_Sleeve"}, dress);
-    if (dress == 1) slots.emplace_back("Fancy_Dress_1_Back");
-    return slots;
 }
 
 Slots Wardrobe_Slots() {
@@ -70,6 +71,10 @@ Slots Neglect_Slots() {
 
 Slots Symptom_Slots() {
     return {"Mouth_Germs", "L_Ear_Germs", "R_Ear_Germs", "Red_Head", "L_Red_Eye", "R_Red_Eye"};
+}
+
+Slots Extra_Slots() {
+    return Wardrobe_Slots() + Costume_Slots() + Neglect_Slots() + Symptom_Slots();
 }
 
 void Hide_Slots(Skeleton& kitty, const Slots& slots) {

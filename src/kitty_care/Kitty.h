@@ -15,9 +15,8 @@ Slots operator-(Slots all, const Slots& except);
 // From 1 to `count`.
 Slots Numbered_Slots(std::initializer_list<const char*> patterns, int count);
 
-// The pieces of dress-up outfit 1 to 10, and of fancy dress 1 to 4 without its cap.
+// The pieces of dress-up outfit 1 to 10.
 Slots Cloth_Slots(int outfit);
-Slots Fancy_Dress_Slots(int dress);
 
 Slots Wardrobe_Slots();  // all that the dress-up offers: outfits, hats, goggles, neck belts and shoes
 Slots Costume_Slots();   // all fancy dresses and their caps
@@ -25,6 +24,7 @@ Slots Night_Dress_Slots();
 Slots Default_Top_Slots();  // the everyday dress without its bottom
 Slots Neglect_Slots();      // dirt, cuts, pimples, long nails, a runny nose, and what sits in the ears
 Slots Symptom_Slots();      // what the doctor treats
+Slots Extra_Slots();        // the wardrobe, the fancy dresses, the neglect and the symptoms: hidden on most screens
 
 void Hide_Slots(Skeleton& kitty, const Slots& slots);
 void Show_Slots(Skeleton& kitty, const Slots& slots);

@@ -50,10 +50,6 @@ DaycareView::DaycareView() : Activity({.first_step = Busy, .panel_z = 101}) {
     run(delay(1.5), [this] { Begin(Dirty_Diaper); });
 }
 
-Sprite& DaycareView::Add_Item(const std::string& image, Vec2 at, int z) {
-    return add_sprite(image, {.at = at, .scale = Item_Scale, .z = z});
-}
-
 void DaycareView::Build_Baby() {
     baby = &add<Skeleton>({.at = {323, 297}, .scale = Item_Scale, .z = 1}, "Kitty_baby.json", "Kitty_baby.atlas");
     baby->loop(Happy);
@@ -81,7 +77,7 @@ void DaycareView::Build_Tray() {
         thumbs[plan.step] = &Add_Item(plan.thumb, Off_Screen(plan.on_tray.y), Tray_Z);
     }
     thumbs.at(Nibbler)->position.y = 244;
-    tool = &add<Held_Tool>({.z = Tool_Z, .visible = false});
+    held_tool = &add<Held_Tool>({.z = Tool_Z, .visible = false});
     rubbing_hand = &Add_Item("oilrub_hnad.png", Park_Position, Tool_Z);
 }
 
@@ -169,7 +165,7 @@ void DaycareView::Celebrate(Vec2 at) {
 // ---- Touches ----
 
 void DaycareView::Touch_Began() {
-    if (Ready_For_Touch({tray, tool})) TouchOnSprite();
+    if (Ready_For_Touch({tray, held_tool})) TouchOnSprite();
 }
 
 void DaycareView::TouchOnSprite() {
@@ -181,13 +177,13 @@ void DaycareView::TouchOnSprite() {
     if (step == Towel || (step == Nail_File && !progress_started)) Progress_Entry_Exit();
     const Daycare_Tool& plan = Tool_Of(step);
     Pick(plan.in_use, plan.grip);
-    tool->rotation = static_cast<float>(plan.rotation);
+    held_tool->rotation = static_cast<float>(plan.rotation);
 }
 
 void DaycareView::Pick(const std::string& image, const Grip& grip) {
     hand->Off();
-    tool->Take(image, touch_point, grip);
-    tool->set_z(Tool_Z);
+    held_tool->Take(image, touch_point, grip);
+    held_tool->set_z(Tool_Z);
     tool_held = true;
 }
 
@@ -196,7 +192,7 @@ void DaycareView::Drag(Vec2 point) {
     if (step == Rub_In) return Rub_Oil_In(point);
     if (!tool_held) return;
 
-    tool->position = point;
+    held_tool->position = point;
     hit_box->position = step == Dirty_Diaper ? point : point + Tool_Of(step).reach;
     switch (step) {
         case Cream: return Dab_Cream();
@@ -238,7 +234,7 @@ void DaycareView::Touch_Ended() {
 void DaycareView::Let_Go(Action way_back) {
     tool_held = false;
     hit_box->position = Park_Position;
-    tool->run(std::move(way_back), [this] { HandMoveCall(); });
+    held_tool->run(std::move(way_back), [this] { HandMoveCall(); });
 }
 
 // ---- The diapers ----
@@ -261,12 +257,12 @@ void DaycareView::Diaper_Remove() {
     Finish();
     audio().stop_effects();
     play_sound("item_in_bin.mp3");
-    tool->set_z(In_Bin_Z);
-    tool->position = Bin_Mouth;
-    tool->run(together(rotate_by(0.5, 360), jump_to(0.2, Bin_Mouth, 20)), move_to(0.5, {112, 145}), [this] {
+    held_tool->set_z(In_Bin_Z);
+    held_tool->position = Bin_Mouth;
+    held_tool->run(together(rotate_by(0.5, 360), jump_to(0.2, Bin_Mouth, 20)), move_to(0.5, {112, 145}), [this] {
         Praise({110, 185});
         for (Sprite* half : bin) half->run(delay(0.5), move_to(0.5, {-200, 174}));
-        tool->run(delay(0.5), move_to(0.5, {-200, 145}), hide());
+        held_tool->run(delay(0.5), move_to(0.5, {-200, 145}), hide());
         Tray_In(New_Diaper, 1);
     });
 }
@@ -274,7 +270,7 @@ void DaycareView::Diaper_Remove() {
 void DaycareView::Diaper_Set() {
     if (!hit_box->meets(*target)) return Let_Go(Tool_Home(New_Diaper, 0.2));
     Finish();
-    tool->visible = false;
+    held_tool->visible = false;
     baby->hide_slot("diaper");
     baby->show_slot("New_Daiper");
     Celebrate({331, 450});
@@ -287,9 +283,9 @@ void DaycareView::Diaper_Set() {
 void DaycareView::Wipe_Face() {
     Finish();
     dirt_patch->visible = false;
-    tool->position = {323, 576};
-    tool->run(repeat(6, move_by(0.2, {0, -30}), move_by(0.4, {0, 30}), sound("pick_up_tissue.mp3")));
-    tool->run(delay(3), Tool_Home(Tissue, 0.5), [this] {
+    held_tool->position = {323, 576};
+    held_tool->run(repeat(6, move_by(0.2, {0, -30}), move_by(0.4, {0, 30}), sound("pick_up_tissue.mp3")));
+    held_tool->run(delay(3), Tool_Home(Tissue, 0.5), [this] {
         Celebrate({324, 591});
         play_sound("Claping.mp3");
         for (const char* smear : {"diaper_2", "diaper_3", "diaper_4"}) baby->set_attachment(smear, "");
@@ -315,7 +311,7 @@ void DaycareView::Dab_Cream() {
     if (std::ranges::any_of(rashes, sore)) return;
 
     Finish();
-    tool->run(Tool_Home(Cream, 0.5), [this] {
+    held_tool->run(Tool_Home(Cream, 0.5), [this] {
         Celebrate(Chest);
         Tray_Out(Cream);
         Tray_In(Powder, 0.5, Baby_Frets());
@@ -325,9 +321,9 @@ void DaycareView::Dab_Cream() {
 void DaycareView::Shake_Powder() {
     const auto puff = [this] { CallPartical({324, 457}, "powderDust.plist"); };
     Finish();
-    tool->position = {403, 605};
-    tool->run(repeat(3, Sway(0.2, {-30, 0}), puff, sound("powder1.mp3")));
-    tool->run(delay(1), Tool_Home(Powder, 0.5), [this] {
+    held_tool->position = {403, 605};
+    held_tool->run(repeat(3, Sway(0.2, {-30, 0}), puff, sound("powder1.mp3")));
+    held_tool->run(delay(1), Tool_Home(Powder, 0.5), [this] {
         Celebrate(Chest);
         Tray_Out(Powder);
         Tray_In(Magnifier, 0.5, Baby_Frets());
@@ -338,7 +334,7 @@ void DaycareView::Shake_Powder() {
 
 void DaycareView::OpenNailpopup() {
     Finish();
-    tool->visible = false;
+    held_tool->visible = false;
     thumbs.at(Magnifier)->visible = true;
     for (Sprite* thing : {tray, thumbs.at(Magnifier)}) thing->position = Off_Screen(thing->position.y);
     ++popup_count;
@@ -347,12 +343,12 @@ void DaycareView::OpenNailpopup() {
 
 void DaycareView::Cut_Nails() {
     if (!nail_popup->Cut(hit_box->box())) return;
-    tool->set_image("DCV_Use_NailCutter_2.png");
-    tool->run(delay(0.1), change_image("DCV_Use_NailCutter_1.png"));
+    held_tool->set_image("DCV_Use_NailCutter_2.png");
+    held_tool->run(delay(0.1), change_image("DCV_Use_NailCutter_1.png"));
     if (!nail_popup->All_Cut()) return;
 
     Finish();
-    tool->run(Tool_Home(Nail_Cutter, 0.2));
+    held_tool->run(Tool_Home(Nail_Cutter, 0.2));
     Tray_Out(Nail_Cutter, 0.21);
     Tray_In(Nail_File, 0.71);
 }
@@ -365,7 +361,7 @@ void DaycareView::File_Nails() {
     if (!progress->Full()) return;
 
     Finish_Rubbing();
-    tool->run(Tool_Home(Nail_File, 0.2));
+    held_tool->run(Tool_Home(Nail_File, 0.2));
     Tray_Out(Nail_File, 0.21);
     after(0.72, &DaycareView::CloseNailpopup);
 }
@@ -385,8 +381,8 @@ void DaycareView::CloseNailpopup() {
 void DaycareView::Drip_Oil() {
     Finish();
     oil_drop->run(scale_to(0.5, Item_Scale));
-    tool->position = {396.8, 508};
-    tool->run(delay(0.5), sound("Drop.mp3"), Tool_Home(Oil, 0.5), [this] {
+    held_tool->position = {396.8, 508};
+    held_tool->run(delay(0.5), sound("Drop.mp3"), Tool_Home(Oil, 0.5), [this] {
         Tray_Out(Oil);
         tray->run(delay(0.5), [this] {
             Progress_Entry_Exit();
@@ -419,7 +415,7 @@ void DaycareView::Wipe_Oil_Off() {
     Finish_Rubbing();
     Celebrate(Chest);
     play_sound("laughs_babby.mp3");
-    tool->run(Tool_Home(Towel, 0.5), [this] {
+    held_tool->run(Tool_Home(Towel, 0.5), [this] {
         Tray_Out(Towel);
         Tray_In(Nibbler, 0.5);
     });
@@ -447,7 +443,7 @@ void DaycareView::Set_Oil(float strength) {
 
 void DaycareView::Give_Nibbler() {
     Finish();
-    tool->position = target->position;
+    held_tool->position = target->position;
     Celebrate(target->position);
     Tray_Out(Nibbler);
     after(2, &DaycareView::Level_Complete);

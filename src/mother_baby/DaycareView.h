@@ -39,7 +39,6 @@ private:
         Sprite* cream = nullptr;
     };
 
-    Sprite& Add_Item(const std::string& image, Vec2 at, int z);
     void Build_Baby();
     void createNailpopup();
     void Build_Tray();
@@ -93,7 +92,7 @@ private:
     std::array<Sprite*, 2> bin{};                                         // its back and its front
     std::array<Rash, 6> rashes;
     std::map<int, Sprite*> thumbs;  // by step
-    Held_Tool* tool = nullptr;
+    Held_Tool* held_tool = nullptr;
     Nail_Popup* nail_popup = nullptr;
     Progress_Panel* progress = nullptr;
     Hint_Hand* hand = nullptr;

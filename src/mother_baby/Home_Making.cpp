@@ -152,10 +152,6 @@ void Home_Making::Build_Care_Things() {
     bottle = &Add_Hidden("HM_Food_Water.png", Off_Left(825, 110), 12);
 }
 
-Sprite& Home_Making::Add_Hidden(const std::string& image, Vec2 at, int z) {
-    return add_sprite(image, {.at = at, .scale = Item_Scale, .z = z, .visible = false});
-}
-
 void Home_Making::Enter_All_Slot_Maintain() {
     for (const char* slot :
          {"Dirty", "New_Daiper", "oil", "R_DSV_Nail", "L_DSV_Nail", "R_DSV_Cut_Nail", "L_DSV_Cut_Nail"}) {

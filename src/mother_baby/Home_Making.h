@@ -23,7 +23,6 @@ private:
     void Build_Yard_Tools();
     void Build_Home();
     void Build_Care_Things();
-    Sprite& Add_Hidden(const std::string& image, Vec2 at, int z);
     void Enter_All_Slot_Maintain();
 
     void Enter_Effects();

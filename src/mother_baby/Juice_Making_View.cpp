@@ -70,25 +70,16 @@ Juice_Making_View::Juice_Making_View() : Cooking_View({.reports = false, .first_
 
     board->run(delay(0.5), move_to(0.5, {242, 297}));
     apple->run(delay(0.5), move_to(0.5, {246, 361}));
-    knife->run(
-        delay(1.1), move_to(0.5, Knife_Home),
-        [this] {
-            Mark_Cut({241, 353});
-        },
-        Then_Wait_For(Cut_Apple));
-}
-
-Sprite& Juice_Making_View::Add_Item(const std::string& image, Vec2 at, int z, bool shown) {
-    return add_sprite(image, {.at = at, .scale = Item_Scale, .z = z, .visible = shown});
+    knife->run(delay(1.1), move_to(0.5, Knife_Home), Mark_Cut({241, 353}), Then_Wait_For(Cut_Apple));
 }
 
 void Juice_Making_View::Build_Board() {
     board = &Add_Item("Cutting_Bord.png", {-500, 297}, Board_Z);
     apple = &Add_Item("Cutting_Apple_part1.png", {-500, 361}, Board_Z);
-    halves[0] = &Add_Item("Cutting_Apple_part2.png", {154, 355}, Board_Z, false);
-    halves[1] = &Add_Item("Cutting_Apple_part3.png", {329, 355}, Board_Z, false);
+    halves[0] = &Add_Hidden("Cutting_Apple_part2.png", {154, 355}, Board_Z);
+    halves[1] = &Add_Hidden("Cutting_Apple_part3.png", {329, 355}, Board_Z);
     for (int i = 0; const Piece_Plan& plan : Piece_Plans) {
-        Sprite& piece = Add_Item(plan.image, plan.home, Board_Z, false);
+        Sprite& piece = Add_Hidden(plan.image, plan.home, Board_Z);
         piece.flip_x = plan.mirrored;
         pieces[i] = {
             .on_board = &piece, .home = plan.home, .step = i < Apple_Pieces ? Apple_Into_Bowl : Banana_Into_Bowl};
@@ -103,8 +94,8 @@ void Juice_Making_View::Build_Board() {
 void Juice_Making_View::Build_Knives() {
     knife = &Add_Item("Cutting_Knife.png", Off_Screen(Knife_Home.y), Tool_Z);
     knife->anchor = {0.8, 0.3};
-    apple_knife = &Add_Item("Cutting_Knife.png", Knife_Home, Tool_Z, false);
-    banana_knife = &Add_Item("Cutting_Knife.png", {290.99, 291.52}, Tool_Z, false);
+    apple_knife = &Add_Hidden("Cutting_Knife.png", Knife_Home, Tool_Z);
+    banana_knife = &Add_Hidden("Cutting_Knife.png", {290.99, 291.52}, Tool_Z);
 }
 
 void Juice_Making_View::Build_Bowl() {
@@ -113,7 +104,7 @@ void Juice_Making_View::Build_Bowl() {
         const std::string image = numbered("Bowl_Fruit_%d.png", i + 1);
         pieces[i].in_bowl = &bowl_back->add_sprite(image, {.at = Piece_Plans[i].in_bowl, .visible = false});
     }
-    mix = &Add_Item("Fruit_Bowl_Mix.png", {488, 533}, Tool_Z, false);
+    mix = &Add_Hidden("Fruit_Bowl_Mix.png", {488, 533}, Tool_Z);
     bowl_front = &Add_Item("juice_bowl_top.png", Off_Screen(493), Tool_Z);
 }
 
@@ -148,8 +139,8 @@ void Juice_Making_View::HandMoveCall() {
     }
 }
 
-void Juice_Making_View::Mark_Cut(Vec2 at) {
-    cutting_line->position = cut_zone->position = at;
+Action Juice_Making_View::Mark_Cut(Vec2 at) {
+    return [this, at] { cutting_line->position = cut_zone->position = at; };
 }
 
 void Juice_Making_View::Bring_Bowl(Action then) {
@@ -241,8 +232,8 @@ void Juice_Making_View::Cut_The_Apple() {
     hand->Off();
     play_sound("snd_knife_select.mp3");
     Vibrate(35);
-    apple_knife->run(
-        move_to(0.2, Apple_Strokes[cuts_made].to), [this] { Apple_Cut_Made(); }, delay(0.2));
+    const auto cut_through = [this] { Apple_Cut_Made(); };
+    apple_knife->run(move_to(0.2, Apple_Strokes[cuts_made].to), cut_through, delay(0.2));
 }
 
 void Juice_Making_View::Apple_Cut_Made() {
@@ -329,12 +320,7 @@ void Juice_Making_View::Peel() {
     banana_plate->set_image("openbanana.png");
     banana_plate->visible = true;
     banana->run(Leave(*banana));
-    knife->run(
-        delay(0.5), move_to(0.5, Knife_Home),
-        [this] {
-            Mark_Cut({246, 314});
-        },
-        Then_Wait_For(Cut_Banana));
+    knife->run(delay(0.5), move_to(0.5, Knife_Home), Mark_Cut({246, 314}), Then_Wait_For(Cut_Banana));
 }
 
 void Juice_Making_View::Start_Banana_Cut() {

@@ -39,7 +39,6 @@ private:
         Step step = Opening;
     };
 
-    Sprite& Add_Item(const std::string& image, Vec2 at, int z, bool shown = true);
     void Build_Board();
     void Build_Knives();
     void Build_Bowl();
@@ -47,7 +46,7 @@ private:
 
     Action Then_Wait_For(Step next);
     void HandMoveCall();
-    void Mark_Cut(Vec2 at);
+    Action Mark_Cut(Vec2 at);
     void Bring_Bowl(Action then);
     void Celebrate(Vec2 at);
 

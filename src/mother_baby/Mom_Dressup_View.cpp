@@ -21,7 +21,7 @@ constexpr std::array<Category, Garments.size()> Categories{{
 
 Mom_Dressup_View::Mom_Dressup_View() : Activity({.direction = Left_Row, .hint_z = 1, .panel_z = 2}) {
     background = &add_sprite("DV_BG.png", {.at = Screen_Centre});
-    rope = &add<Done_Rope>({.at = {555, 1960 + Max_Gap_HEIGHT}, .scale = Item_Scale, .z = 1, .visible = false});
+    rope = &add<Done_Rope>({.at = {555, 1960 + Max_Gap_HEIGHT}, .z = 1});
     praise_guard = &add<Node>();
     for (std::size_t category = 0; category < Categories.size(); ++category) {
         for (int item = 1; const Vec2 at : Categories[category].places) {

@@ -104,8 +104,8 @@ void Mom_Eating_View::Thinking_Popup_Open_Close() {
 void Mom_Eating_View::Order() {
     MEV_Hand->HideHand();
     play_sound("Tap_Button.mp3");
-    popup->run(
-        Press(0.1, Item_Scale), [this] { Cook(); }, delay(1.1), [this] { Serve(); });
+    const auto cook = [this] { Cook(); };
+    popup->run(Press(0.1, Item_Scale), cook, delay(1.1), [this] { Serve(); });
 }
 
 void Mom_Eating_View::Cook() {
@@ -208,8 +208,8 @@ void Mom_Eating_View::Eat_Spoonful() {
     play_sound("snd_drink_syrup.mp3");
     held_food->position = {440, 685};
     spoon_soup->run(scale_to(0.2, 0));
-    held_food->run(
-        delay(0.5), move_to(0.3, spoon->position), [this] { Spoon_Returned(); }, hide());
+    const auto put_down = [this] { Spoon_Returned(); };
+    held_food->run(delay(0.5), move_to(0.3, spoon->position), put_down, hide());
     if (++spoonfuls == Spoonfuls_A_Bowl) Dish_Finished();
 }
 

@@ -55,8 +55,8 @@ void Sandwich_View::Enter_Effect() {
 void Sandwich_View::Item_Entry_Exit() {
     small_plate->opacity = Next_Step() == Cheese_Spread ? 0 : 255;  // the tub needs no plate
     play_sound("PanelIn.mp3");
-    small_plate->run(
-        back_out(move_by(0.75, Rightwards)), [this] { Refill(); }, Plate_In());
+    const auto refill = [this] { Refill(); };
+    small_plate->run(back_out(move_by(0.75, Rightwards)), refill, Plate_In());
 }
 
 void Sandwich_View::Refill() {

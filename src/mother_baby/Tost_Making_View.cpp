@@ -34,7 +34,7 @@ void Tost_Making_View::Build_Toaster() {
     toaster->add_sprite("TMV_Toster_3.png", {.at = {421.5, 493}, .z = -1});
     toasts[1] = &toaster->add_sprite("TMV_Normal_toast.png", {.at = {419.83, 361.33}, .z = -1, .visible = false});
     toaster->add_sprite("TMV_Toster_2.png", {.at = {423.17, 459.66}, .z = -1});
-    for (int i = 0; Sprite * &light : lights) {
+    for (int i = 0; auto*& light : lights) {
         light = &toaster->add_sprite("TMV_Toster_LIght_Off.png", {.at = {336.5 + 70 * i++, 424.66}});
     }
 }

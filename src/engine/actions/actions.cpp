@@ -126,10 +126,6 @@ Action rotate_by(double seconds, double degrees) {
     return tween_by(seconds, &Node::rotation, degrees);
 }
 
-Action tilt_to(double seconds, double degrees) {
-    return tween_to(seconds, &Node::tilt, static_cast<float>(degrees));
-}
-
 Action tilt_by(double seconds, double degrees) {
     return tween_by(seconds, &Node::tilt, degrees);
 }

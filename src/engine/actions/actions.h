@@ -22,7 +22,6 @@ Action scale_to(double seconds, Scale scale);
 // The short way round.
 Action rotate_to(double seconds, double degrees);
 Action rotate_by(double seconds, double degrees);
-Action tilt_to(double seconds, double degrees);
 Action tilt_by(double seconds, double degrees);
 Action fade_to(double seconds, int opacity);
 Action fade_in(double seconds);

@@ -50,7 +50,7 @@ Dressup_View::Dressup_View() : Activity({.direction = Right_Column, .hint_z = 3}
     star_particle =
         &add<Particles>({.at = {250, 145}, .z = 3}, kitty_asset("DV_Star_Particls.plist"), Positioning::Grouped);
 
-    Add_Panels();
+    Build_Panels();
     for (const Category kind : Categories) {
         const std::string file = kitty_asset("DV_Tool_Complete_Particle_%d.plist", kind);
         Shelf_Of(kind).particles = &add<Particles>({.at = Facts_Of(kind).particle_point}, file, Positioning::Grouped);
@@ -62,11 +62,10 @@ Dressup_View::Dressup_View() : Activity({.direction = Right_Column, .hint_z = 3}
 }
 
 void Dressup_View::Hide_All_Slot() {
-    Hide_Slots(*kitty, Wardrobe_Slots() + Costume_Slots() + Night_Dress_Slots() + Neglect_Slots() + Symptom_Slots() +
-                           Slots{"Tail_Hair", "L_Leg_Nail_2", "R_Leg_Nail_2"});
+    Hide_Slots(*kitty, Extra_Slots() + Night_Dress_Slots() + Slots{"Tail_Hair", "L_Leg_Nail_2", "R_Leg_Nail_2"});
 }
 
-void Dressup_View::Add_Panels() {
+void Dressup_View::Build_Panels() {
     category_panel = &add_sprite(kitty_asset("DV_MainPanel.png"),
                                  {.at = {1090 + Max_Gap_WIDTH, 570}, .scale = Item_Scale, .z = 1, .visible = false});
     for (const Category kind : Categories) {
@@ -177,10 +176,9 @@ void Dressup_View::Apply_Item(const Button& sender) {
     Check_View_Done();
 
     const Category_Facts& facts = Facts_Of(category);
-    add_sprite(sender.image_path(), {.at = sender.position_in(*this), .scale = Item_Scale, .z = 2})
-        .run(
-            together(move_to(0.3, facts.flight_target), scale_to(0.15, facts.flight_scale)),
-            [this, kind = category, item = sender.tag] { Show_Slot(kind, item); }, remove_self());
+    const auto put_on = [this, kind = category, item = sender.tag] { Show_Slot(kind, item); };
+    Sprite& copy = Add_Item(sender.image_path(), sender.position_in(*this), 2);
+    copy.run(together(move_to(0.3, facts.flight_target), scale_to(0.15, facts.flight_scale)), put_on, remove_self());
 }
 
 void Dressup_View::Show_Slot(Category kind, int item) {

@@ -24,7 +24,7 @@ private:
     };
 
     void Hide_All_Slot();
-    void Add_Panels();
+    void Build_Panels();
     void Preload_Sound();
     void Enter_Effect();
     void Main_Panel_Next_Prev();

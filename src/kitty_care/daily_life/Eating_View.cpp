@@ -27,7 +27,7 @@ Eating_View::Eating_View() : Shop_Counter(First_List) {
     Add_Kitty_Behind_Table({378, 53});
     list = &add_sprite(kitty_asset("EV_Panel.png"), {.at = {80 - Max_Gap_WIDTH, 568}});
     plate = &add_sprite(kitty_asset("EV_Plate.png"), {.at = {392, 295}, .scale = 0, .visible = false});
-    Add_Courses();
+    Build_Courses();
     plate_extras = Dish_Extras(*plate);
     held_extras = Dish_Extras(*held_tool);
     eating_particle =
@@ -39,7 +39,7 @@ Eating_View::Eating_View() : Shop_Counter(First_List) {
     after(0.4, &Eating_View::Preload_Sound);
 }
 
-void Eating_View::Add_Courses() {
+void Eating_View::Build_Courses() {
     for (int i = 0; i < Ending; ++i) {
         const int row = i % List_Length;
         const int y = 430 - 118 * row;
@@ -159,6 +159,8 @@ void Eating_View::Drink() {
         kitty->loop("Drinking");
         tool_sound.Loop(kitty_asset("Drink_SFX.mp3"));
     };
+    const auto stop_sipping = [this] { tool_sound.Stop(); };
+    const auto reward = [this] { Tool_Completed_Particle(); };
     const auto clear_away = [this] {
         play_kitty_sound("PanelOut.mp3");
         held_tool->run(Shrink_Away());
@@ -166,9 +168,8 @@ void Eating_View::Drink() {
         Done_Effect_Method();
     };
     const Action sip = animate(0.2, {kitty_asset("EV_Food_1_4_1.png"), kitty_asset("EV_Food_1_4.png")});
-    held_tool->run(
-        move_to(0.12, {435, 390}), start_sipping, repeat(10, sip, delay(0.2)), [this] { tool_sound.Stop(); },
-        delay(0.5), [this] { Tool_Completed_Particle(); }, delay(1), clear_away, delay(1));
+    held_tool->run(move_to(0.12, {435, 390}), start_sipping, repeat(10, sip, delay(0.2)), stop_sipping, delay(0.5),
+                   reward, delay(1), clear_away, delay(1));
 }
 
 void Eating_View::Eat(Sprite& bite, Vec2 lips, Vec2 swallow, Sprite& leftover) {

@@ -31,7 +31,7 @@ private:
         void Show(bool shown) const { filling->visible = front->visible = shown; }
     };
 
-    void Add_Courses();
+    void Build_Courses();
     void Preload_Sound();
     void Enter_Effect();
     void Tool_Indication() override;

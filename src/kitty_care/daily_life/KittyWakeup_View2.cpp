@@ -56,8 +56,7 @@ KittyWakeup_View2::KittyWakeup_View2()
 
 // Leaves the night dress and its cap.
 void KittyWakeup_View2::Hide_Slot(Skeleton& kitty) {
-    Hide_Slots(kitty, Wardrobe_Slots() + Costume_Slots() + Neglect_Slots() + Symptom_Slots() + Default_Top_Slots() +
-                          Slots{"Default_Dress_Bottom"});
+    Hide_Slots(kitty, Extra_Slots() + Default_Top_Slots() + Slots{"Default_Dress_Bottom"});
     Show_Slots(kitty, Night_Dress_Slots());
 }
 
@@ -141,7 +140,7 @@ void KittyWakeup_View2::Open_Curtain() {
     play_kitty_sound("KWV_Curtain_Open_SFX.mp3");
     Accept_Tap();
     Draw_Curtain(true);
-    curtain->run(delay(0.2), [] { Appriciation(); });
+    curtain->run(delay(0.2), Appriciation);
     after(1, &KittyWakeup_View2::Tool_Entry_Exit);
 }
 

@@ -66,9 +66,9 @@ bool In_The_Room(Vec2 point) {
 }  // namespace
 
 RoomDecoration_View::RoomDecoration_View() : Activity({.direction = Left_Row, .first_step = Opening, .hint_z = 3}) {
-    Add_Room();
-    Add_Mess();
-    Add_Decoration_Panel();
+    Build_Room();
+    Build_Mess();
+    Build_Decoration_Panel();
     rope = &add<Done_Rope>({.at = {555, 1960 + Max_Gap_HEIGHT}, .z = 1});
     progress = &add<Progress_Panel>(
         {.at = {620 + Max_Gap_WIDTH, 568}, .scale = Item_Scale, .opacity = 0, .visible = false},
@@ -86,7 +86,7 @@ RoomDecoration_View::RoomDecoration_View() : Activity({.direction = Left_Row, .f
     after(1, &RoomDecoration_View::Tool_Entry_Exit);
 }
 
-void RoomDecoration_View::Add_Room() {
+void RoomDecoration_View::Build_Room() {
     const auto furnish = [this](Category kind, const Props& props) {
         Room(kind).sprite = &add_sprite(Picture(kind, Facts.at(kind - 1).first_item), props);
     };
@@ -102,7 +102,7 @@ void RoomDecoration_View::Add_Room() {
     furnish(Toy, {.at = {151, 973}, .scale = Item_Scale, .anchor = {0.5, 1}});
 }
 
-void RoomDecoration_View::Add_Mess() {
+void RoomDecoration_View::Build_Mess() {
     for (int n = 0; const Vec2 place : Spot_Places) {
         spots.push_back(&add_sprite(kitty_asset("RDV_Dirt_%d.png", ++n), {.at = place, .scale = Item_Scale}));
     }
@@ -119,7 +119,7 @@ void RoomDecoration_View::Add_Mess() {
                       {.at = {550, -275 - Max_Gap_HEIGHT}, .scale = Item_Scale, .visible = false});
 }
 
-void RoomDecoration_View::Add_Decoration_Panel() {
+void RoomDecoration_View::Build_Decoration_Panel() {
     const Item_Panel::Layout layout{
         .items = Item_Count, .width_share = 0.75, .top_place = {80, 1350}, .pitch = 180, .button_scale = 0.9};
     decoration_panel = &add<Item_Panel>({.at = {1200 + Max_Gap_WIDTH, 400}, .scale = 0.7, .visible = false},

@@ -29,9 +29,9 @@ private:
         Particles* particles = nullptr;
     };
 
-    void Add_Room();
-    void Add_Mess();
-    void Add_Decoration_Panel();
+    void Build_Room();
+    void Build_Mess();
+    void Build_Decoration_Panel();
     void Preload_Sound();
     void Enter_Effect();
 

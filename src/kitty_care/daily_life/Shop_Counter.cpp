@@ -19,8 +19,7 @@ void Shop_Counter::Add_Kitty_Behind_Table(Vec2 at) {
 }
 
 void Shop_Counter::Hide_Slot(Skeleton& kitty) {
-    Hide_Slots(kitty, Wardrobe_Slots() + Costume_Slots() + Night_Dress_Slots() + Neglect_Slots() + Symptom_Slots() +
-                          Slots{"L_Leg_Nail_2", "R_Leg_Nail_2"});
+    Hide_Slots(kitty, Extra_Slots() + Night_Dress_Slots() + Slots{"L_Leg_Nail_2", "R_Leg_Nail_2"});
 }
 
 void Shop_Counter::Click_Common_Action(Sprite& thing, const std::string& image, double held_scale) {

@@ -25,11 +25,11 @@ Shopping_Bill_View::Shopping_Bill_View() : Shop_Counter(Paying) {
     Add_Rack(Item_Scale);
     add_sprite(kitty_asset("Black_Screen.png"), {.at = Screen_Centre, .scale = 2});
     Add_Kitty_Behind_Table({180, 40});
-    Add_Billing_Machine();
-    Add_Basket();
+    Build_Billing_Machine();
+    Build_Basket();
     hand = &add_sprite(kitty_asset("DV_Hand_Thumb.png"), {.at = {1099, 327}, .scale = Item_Scale, .visible = false});
     hand->flip_x = true;
-    Add_Counter_Bags();
+    Build_Counter_Bags();
     bill = &add_sprite(kitty_asset("SBV_Bill_1.png"), {.at = {315, 338}, .visible = false});
     for (int i = 0; i < 2; ++i) {
         tap_particles[i] = &add<Particles>({.at = Park_Position, .scale = 2, .z = 4},
@@ -41,13 +41,13 @@ Shopping_Bill_View::Shopping_Bill_View() : Shop_Counter(Paying) {
     after(1, &Shopping_Bill_View::Bag_Hand_Move);
 }
 
-void Shopping_Bill_View::Add_Billing_Machine() {
+void Shopping_Bill_View::Build_Billing_Machine() {
     Sprite& machine = add_sprite(kitty_asset("SBV_Billing_Machine.png"), {.at = {424, 232}, .anchor = {0.5, 0}});
     machine.add_sprite(kitty_asset("SBV_Billing_Machine_Screen.png"), {.at = {270, 259}});
     machine_bill = &machine.add_sprite(kitty_asset("SBV_Billing_Bill.png"), {.at = {270, 259}, .scale = 0});
 }
 
-void Shopping_Bill_View::Add_Basket() {
+void Shopping_Bill_View::Build_Basket() {
     basket = &add_sprite(kitty_asset("SBV_Basket_Back.png"), {.at = {133, 333}});
     for (int trip = 0; trip < Trip_Count; ++trip) {
         Sprite& bag = basket->add_sprite(kitty_asset("SBV_Bag_Back.png"),
@@ -58,7 +58,7 @@ void Shopping_Bill_View::Add_Basket() {
     basket->add_sprite(kitty_asset("SBV_Basket_Up.png"), {.at = basket->size.centre()});
 }
 
-void Shopping_Bill_View::Add_Counter_Bags() {
+void Shopping_Bill_View::Build_Counter_Bags() {
     for (int trip = 0; trip < Trip_Count; ++trip) {
         Bag& bag = bags[trip];
         bag.on_counter =

@@ -22,9 +22,9 @@ private:
         Sprite* in_basket = nullptr;
     };
 
-    void Add_Billing_Machine();
-    void Add_Basket();
-    void Add_Counter_Bags();
+    void Build_Billing_Machine();
+    void Build_Basket();
+    void Build_Counter_Bags();
     void Preload_Sound();
 
     void Enter_Effect();

@@ -27,7 +27,7 @@ Shopping_View::Shopping_View() : Shop(/*reports=*/true, Opening) {
     trolley_back = &trolley->add_sprite(kitty_asset("SV_Trolly_Back.png"), {.at = trolley->size.centre(), .z = -1});
 
     Shuffle_Value();
-    Add_List();
+    Build_List();
 
     after(0.5, &Shopping_View::Enter_Effect);
     after(0.4, &Shopping_View::Preload_Sound);
@@ -37,7 +37,7 @@ void Shopping_View::Shuffle_Value() {
     for (int& number : product_order) std::swap(number, product_order[random_int(1, Product_Count) - 1]);
 }
 
-void Shopping_View::Add_List() {
+void Shopping_View::Build_List() {
     list = &add_sprite(kitty_asset("SV_Panel.png"), {.at = {320, 65 - Max_Gap_HEIGHT - 500}, .visible = false});
     const int trip = Shop_View_Enter_CNT == 1 ? 1 : 0;
     for (int i = 0; i < List_Length; ++i) {

@@ -14,7 +14,7 @@ public:
 
 private:
     void Shuffle_Value();
-    void Add_List();
+    void Build_List();
     static void Hide_Slot(Skeleton& kitty);
     void Preload_Sound();
 

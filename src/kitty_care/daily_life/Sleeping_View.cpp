@@ -42,7 +42,7 @@ Sleeping_View::Sleeping_View() : Bedroom({.first_step = Garbage, .panel_z = 5}) 
     Build_Room();
     Build_Kitties();
     Build_Mess();
-    Add_Lamp("Sleep_Lamp.png", {.at = {431, 975}, .scale = 0.6});
+    Add_Lamp("Sleep_Lamp.png", {.at = {431, 975}, .scale = Item_Scale});
     Build_Tools();
     flowers = &add<Particles>({.at = Screen_Centre}, kitty_asset("Sleep_Flower.plist"));
     pointer = &add<Pointer_Hint>({.z = 3});
@@ -62,8 +62,8 @@ void Sleeping_View::Build_Room() {
     sleeping_kitty = &add<Skeleton>({.at = {408, 525}, .scale = 0.66, .opacity = 0, .visible = false},
                                     Sleep_Kitty_skeletonData[Selected_Character]);
     Add_Furniture(SEL_Bed, SEL_Blanket, blanket_frame);
-    add_sprite(kitty_asset("Sleep_Pot.png"), {.at = {15, 510}, .scale = 0.6, .anchor = {0.5, 0}});
-    table_radio = &add<Table_Radio>({.at = {102, 518}, .scale = 0.6, .anchor = {0.5, 0}, .visible = false});
+    add_sprite(kitty_asset("Sleep_Pot.png"), {.at = {15, 510}, .scale = Item_Scale, .anchor = {0.5, 0}});
+    table_radio = &add<Table_Radio>({.at = {102, 518}, .scale = Item_Scale, .anchor = {0.5, 0}, .visible = false});
 }
 
 void Sleeping_View::Build_Kitties() {
@@ -81,33 +81,35 @@ void Sleeping_View::Hide_Slot() {
     Hide_Slots(*walking_kitty, {"trolly", "Cloth_1", "Bottom_Back_1", "Bottom_Front_1", "L_Sleeve_1", "Night_Dress_Cap",
                                 "R_Sleeve_1", "Bottom_2_Shadow"});
     Hide_Slots(*sleeping_kitty, {"Bubble", "1", "2", "3", "Night_Dress_Cap"});
-    Hide_Slots(*standing_kitty, Wardrobe_Slots() + Costume_Slots() + Neglect_Slots() + Symptom_Slots() +
-                                    Default_Top_Slots() +
+    Hide_Slots(*standing_kitty, Extra_Slots() + Default_Top_Slots() +
                                     Slots{"Default_Dress_Bottom", "Night_Dress_Cap", "R_Leg_Nail_2", "L_Leg_Nail_2"});
 }
 
 void Sleeping_View::Build_Mess() {
     for (int i = 0; i < std::ssize(puddles); ++i) {
         puddles[i] =
-            &add_sprite(kitty_asset("Sleep_Floor_Water_%d.png", i + 1), {.at = Puddle_Places[i], .scale = 0.6});
+            &add_sprite(kitty_asset("Sleep_Floor_Water_%d.png", i + 1), {.at = Puddle_Places[i], .scale = Item_Scale});
     }
     for (int i = 0; i < Garbage_Count; ++i) {
-        garbage[i] = &add_sprite(kitty_asset("Sleep_Garbage_%d.png", i + 1), {.at = Garbage_Places[i], .scale = 0.6});
+        garbage[i] =
+            &add_sprite(kitty_asset("Sleep_Garbage_%d.png", i + 1), {.at = Garbage_Places[i], .scale = Item_Scale});
     }
     for (int i = 0; i < std::ssize(mosquitoes); ++i) mosquitoes[i] = &add<Mosquito>({.at = Mosquito_Places[i], .z = 3});
 }
 
 void Sleeping_View::Build_Tools() {
-    dustbin = &add_sprite(kitty_asset("Sleep_Dustbin_Back.png"), {.at = Dustbin_Point - Inwards, .scale = 0.6, .z = 2});
+    dustbin = &add_sprite(kitty_asset("Sleep_Dustbin_Back.png"),
+                          {.at = Dustbin_Point - Inwards, .scale = Item_Scale, .z = 2});
     dustbin->add_sprite(kitty_asset("Sleep_Dustbin_Front.png"), {.at = dustbin->size.centre(), .z = 2});
-    mop_thumb = &add_sprite(kitty_asset("Sleep_Mob_Thumb.png"), {.at = {1060, 400}, .scale = 0.6, .anchor = {0.5, 1}});
-    tool_plate = &add_sprite(kitty_asset("Sleep_Plate_With_Hand.png"), {.at = {1190, 85}, .scale = 0.6});
-    freshener_thumb = &add_sprite(kitty_asset("Sleep_Freshner_Thumb.png"), {.at = {1060, 120}, .scale = 0.6});
-    racket_thumb =
-        &add_sprite(kitty_asset("Sleep_Mos_Racket_Thumb.png"), {.at = {1080, 50}, .scale = 0.6, .anchor = {0.85, 0}});
-    radio_thumb = &add_sprite(kitty_asset("Sleep_Radio.png"), {.at = {1050, 120}, .scale = 0.6});
+    mop_thumb =
+        &add_sprite(kitty_asset("Sleep_Mob_Thumb.png"), {.at = {1060, 400}, .scale = Item_Scale, .anchor = {0.5, 1}});
+    tool_plate = &add_sprite(kitty_asset("Sleep_Plate_With_Hand.png"), {.at = {1190, 85}, .scale = Item_Scale});
+    freshener_thumb = &add_sprite(kitty_asset("Sleep_Freshner_Thumb.png"), {.at = {1060, 120}, .scale = Item_Scale});
+    racket_thumb = &add_sprite(kitty_asset("Sleep_Mos_Racket_Thumb.png"),
+                               {.at = {1080, 50}, .scale = Item_Scale, .anchor = {0.85, 0}});
+    radio_thumb = &add_sprite(kitty_asset("Sleep_Radio.png"), {.at = {1050, 120}, .scale = Item_Scale});
     progress =
-        &add<Progress_Panel>({.at = {50 - Max_Gap_WIDTH, 568}, .scale = 0.6, .rotation = 90},
+        &add<Progress_Panel>({.at = {50 - Max_Gap_WIDTH, 568}, .scale = Item_Scale, .rotation = 90},
                              kitty_asset("DV_Progress_Back.png"), kitty_asset("DV_Progress_Up.png"), FillFrom::Right);
 
     held_tool = &add<Held_Tool>({.z = 4, .visible = false});

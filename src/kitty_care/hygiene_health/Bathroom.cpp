@@ -16,8 +16,7 @@ Skeleton& Bathroom::Add_Kitty(const Props& props) {
 }
 
 void Bathroom::Hide_Slot(Skeleton& kitty) {
-    Hide_Slots(kitty, Wardrobe_Slots() + Costume_Slots() + Night_Dress_Slots() + Default_Top_Slots() + Neglect_Slots() +
-                          Symptom_Slots());
+    Hide_Slots(kitty, Extra_Slots() + Night_Dress_Slots() + Default_Top_Slots());
 }
 
 std::vector<Sprite*> Bathroom::Add_Drops(Node& parent, std::span<const Vec2> places) {

@@ -219,23 +219,19 @@ void Brush_Bath_Mouth_View::Reset_Hints() {
 
 // This is also where input comes back after a finished step.
 void Brush_Bath_Mouth_View::Tool_Indication() {
-    const auto glide = [this](const char* image, double size, Vec2 from, Vec2 to, Ghost_Hint::Pace pace = {}) {
-        ghost->scale = size;
-        ghost->Glide(kitty_asset(image), from, to, pace);
-    };
     Reset_Hints();
     Touch_Enable();
     switch (step) {
-        case Wipe_Nose: return glide("BBM_TissueUse.png", Item_Scale, tissue_box->position, {320, 650});
+        case Wipe_Nose: return Glide("BBM_TissueUse.png", Item_Scale, tissue_box->position, {320, 650});
         case Soap_Hands:
             if (const Sprite* bubble = First_Untouched(basin->bubbles)) {
-                glide("BBM_SaopUse.png", 0.6, soap->position, bubble->position);
+                Glide("BBM_SaopUse.png", 0.6, soap->position, bubble->position);
             }
             return;
         case Rinse_Hands: return Arrow_Over(Step_Finished() ? nullptr : basin->valve);
         case Dry_Hands:
             if (const Sprite* drop = First_Untouched(basin->drops)) {
-                glide("BBM_Towel.png", 0.5, towel->position, drop->position);
+                Glide("BBM_Towel.png", 0.5, towel->position, drop->position);
             }
             return;
         case Germs:
@@ -243,19 +239,19 @@ void Brush_Bath_Mouth_View::Tool_Indication() {
                 BBMV_Hand->TapEffect(germ->position_in(*this) + Vec2{-5, 20}, 0, Hint_Scale, Endless, Downwards);
             }
             return;
-        case Toothpaste: return glide("BBM_ToothPaste_1.png", 0.4, toothpaste->position, {250, 400});
+        case Toothpaste: return Glide("BBM_ToothPaste_1.png", 0.4, toothpaste->position, {250, 400});
         case Brush_Teeth: {
             const Vec2 from = toothbrush->position + Vec2{-100, 0};
-            if (mouth.plaques[0]->tag != Done) return glide("BBM_BrushUse.png", 0.5, from, {400, 660});
-            if (mouth.plaques[1]->tag != Done) return glide("BBM_BrushUse.png", 0.5, from, {400, 500}, {1, 1.5});
+            if (mouth.plaques[0]->tag != Done) return Glide("BBM_BrushUse.png", 0.5, from, {400, 660});
+            if (mouth.plaques[1]->tag != Done) return Glide("BBM_BrushUse.png", 0.5, from, {400, 500}, {1, 1.5});
             return;
         }
-        case Scrape_Tongue: return glide("BBM_ToungCleanerUse.png", 0.5, tongue_cleaner->position, {320, 500});
-        case Soap_Face: return glide("BBM_SaopUse.png", Item_Scale, soap->position, {320, 800});
+        case Scrape_Tongue: return Glide("BBM_ToungCleanerUse.png", 0.5, tongue_cleaner->position, {320, 500});
+        case Soap_Face: return Glide("BBM_SaopUse.png", Item_Scale, soap->position, {320, 800});
         case Shower_Face:
             return BBMV_Hand->OneWayMove(shower->position + Vec2{0, 50}, {320, 650}, Downwards, 0, Hint_Scale, Endless);
         case Dry_Face:
-            if (!progress->Is_In()) glide("BBM_Towel.png", 0.5, towel->position, {320, 800});
+            if (!progress->Is_In()) Glide("BBM_Towel.png", 0.5, towel->position, {320, 800});
             return;
         default: return;
     }
@@ -281,6 +277,11 @@ void Brush_Bath_Mouth_View::Tap_Indication() {
                                        Endless);
         default: return;
     }
+}
+
+void Brush_Bath_Mouth_View::Glide(const char* image, double size, Vec2 from, Vec2 to, Ghost_Hint::Pace pace) {
+    ghost->scale = size;
+    ghost->Glide(kitty_asset(image), from, to, pace);
 }
 
 void Brush_Bath_Mouth_View::Arrow_Over(const Sprite* target) {
@@ -348,6 +349,8 @@ void Brush_Bath_Mouth_View::Reset_Began() {
 }
 
 void Brush_Bath_Mouth_View::Complete_Step() {
+    const auto bar_leaves = [this] { Progress_Entry_Exit(); };
+    const auto move_on = [this] { after(0.1, &View::Tool_Entry_Exit); };
     const auto react = [this] {
         if (step == Dry_Hands) Raise_Hands(false);
         Char_Animation();
@@ -356,9 +359,7 @@ void Brush_Bath_Mouth_View::Complete_Step() {
     Cancel_Hints();  // one left over from a failed drop would let input in again
     input().set_enabled(false);
     Tool_End();
-    run(
-        delay(0.55), [this] { Progress_Entry_Exit(); }, delay(0.5), In_Mouth() ? delay(0) : sequence(react, delay(0.5)),
-        [this] { after(0.1, &View::Tool_Entry_Exit); });
+    run(delay(0.55), bar_leaves, delay(0.5), In_Mouth() ? delay(0) : sequence(react, delay(0.5)), move_on);
 }
 
 // ---- What the rubs share ----

@@ -68,6 +68,7 @@ private:
     void Reset_Hints() override;
     void Tool_Indication() override;
     void Tap_Indication() override;
+    void Glide(const char* image, double size, Vec2 from, Vec2 to, Ghost_Hint::Pace pace = {});
     void Arrow_Over(const Sprite* target);
 
     void Touch_Began() override;

@@ -39,8 +39,9 @@ Doctor_View_Ear_Cleaning::Doctor_View_Ear_Cleaning()
     : Doctor_Visit(Right_Column, "Sad", {"R_Ear_Germs", "L_Ear_Germs"}) {
     Cotton_Panel_Create();
     for (const Ear& ear : Ears) {
-        arrows.push_back(&Create_Sprt(*this, "Arrow_Indication.png",
-                                      {.at = ear.arrow, .scale = 0.6, .rotation = 180, .z = 1, .visible = false}));
+        arrows.push_back(
+            &Create_Sprt(*this, "Arrow_Indication.png",
+                         {.at = ear.arrow, .scale = Item_Scale, .rotation = 180, .z = 1, .visible = false}));
         arrows.back()->run(forever(Sway(0.5, {0, -10})));
     }
     Add_Side_Plate("DV_FlashLight_Thumb.png", {-30, 85}, {0.5, 0});
@@ -52,8 +53,9 @@ Doctor_View_Ear_Cleaning::Doctor_View_Ear_Cleaning()
 }
 
 void Doctor_View_Ear_Cleaning::Cotton_Panel_Create() {
-    cotton_panel = &Create_Sprt(*this, "DV_Ear_Panel.png",
-                                {.at = {320, 80 - Max_Gap_HEIGHT - 500}, .scale = 0.6, .z = 1, .visible = false});
+    cotton_panel =
+        &Create_Sprt(*this, "DV_Ear_Panel.png",
+                     {.at = {320, 80 - Max_Gap_HEIGHT - 500}, .scale = Item_Scale, .z = 1, .visible = false});
     const auto [width, height] = cotton_panel->size;
     for (int n = 1; n <= Cotton_Count; ++n) {
         cottons.push_back(&cotton_panel->add_sprite(kitty_asset("DV_Ear_Panel_Thumb_%d.png", n),
@@ -77,8 +79,8 @@ void Doctor_View_Ear_Cleaning::Build_Zoom_View() {
         }
     }
     zoom_view->Add_Label("find the germs and kill it");
-    light_marker =
-        &Create_Sprt(*zoom_view, "DV_circle_line_blue.png", {.at = Park_Position, .scale = 0.6, .visible = false});
+    light_marker = &Create_Sprt(*zoom_view, "DV_circle_line_blue.png",
+                                {.at = Park_Position, .scale = Item_Scale, .visible = false});
 }
 
 void Doctor_View_Ear_Cleaning::Preload_Sound() {
@@ -99,13 +101,12 @@ void Doctor_View_Ear_Cleaning::Tool_Entry_Exit(double wait) {
             return End_Hunt(sequence([this] { after(2.3, &View::Tool_Indication); }, kitty_sound(Torch_Prompt)));
         case Second_Hunt:
             zoom_view->backdrop.flip_x = true;
-            for (int i = 0; Sprite * germ : zoom_view->germs) germ->position = Second_Places.at(i++);
+            for (int i = 0; auto* germ : zoom_view->germs) germ->position = Second_Places.at(i++);
             return Start_Hunt(wait);
         case Cottons: return End_Hunt([this] { Bring_Cottons(); });
         case Finished:
-            cotton_panel->run(
-                delay(wait), [this] { kitty->loop("Happy"); }, kitty_sound("PanelOut.mp3"), Slide_Out(0.7, {0, -500}),
-                kitty_sound("thanks for your help.mp3"));
+            cotton_panel->run(delay(wait), Cheer_Up(), kitty_sound("PanelOut.mp3"), Slide_Out(0.7, {0, -500}),
+                              kitty_sound("thanks for your help.mp3"));
             return after(wait + 3, &View::View_Done);
         default: return;
     }
@@ -182,15 +183,15 @@ void Doctor_View_Ear_Cleaning::Hand_Object_End() {
 }
 
 void Doctor_View_Ear_Cleaning::Start_Hunt(double wait) {
+    const auto darken = [this] { darkness->visible = true; };
     darkness->position = Screen_Centre;
-    zoom_view->run(
-        delay(wait + 0.5), place({0, 0}), fade_in(0.3), [this] { darkness->visible = true; }, delay(1.5));
+    zoom_view->run(delay(wait + 0.5), place({0, 0}), fade_in(0.3), darken, delay(1.5));
     zoom_view->label->run(delay(wait + 1.5), show(), kitty_sound("kill all the germs.mp3"));
     after(wait + 1.8, &View::Progress_Entry_Exit);
 }
 
 void Doctor_View_Ear_Cleaning::Pulse_Germs() {
-    for (int n = 1; Sprite * germ : zoom_view->germs) {
+    for (int n = 1; auto* germ : zoom_view->germs) {
         germ->run(delay(n++), forever(scale_to(1, {0.65, 0.55}), scale_to(1, {0.55, 0.65})));
     }
 }
@@ -236,7 +237,7 @@ void Doctor_View_Ear_Cleaning::Bring_Cottons() {
 void Doctor_View_Ear_Cleaning::Cotton_Panel_Entry() {
     play_kitty_sound("PanelIn.mp3");
     cotton_panel->run(Slide_In(0.5, {0, 500}));
-    for (int i = 0; Sprite * cotton : cottons) {
+    for (int i = 0; auto* cotton : cottons) {
         cotton->run(delay(0.5 + 0.13 * i++), kitty_sound("Button_Press.mp3"), back_out(scale_to(1, 1)));
     }
 }
@@ -265,7 +266,7 @@ void Doctor_View_Ear_Cleaning::Cotton_Set() {
         held_tool->run(together(scale_to(0.2, 0.3), move_to(0.2, ear.cotton)), hide(), plug, delay(0.1));
         Reset_Began();
         Show_Arrows(false);
-        home->visible = true;
+        picked->visible = true;
         Reward(ear.reward, 0.3);
         break;
     }

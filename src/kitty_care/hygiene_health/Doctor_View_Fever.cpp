@@ -46,7 +46,7 @@ void Doctor_View_Fever::Build_Tools() {
     Add_Side_Plate("DV_Thermometre_Thumb.png", {-80, 100}, {0.5, 0});
     bottle_cap = &Create_Sprt(*thumb, "DV_Medicine_Bottle_Cap.png", {.at = {92, 285}, .z = 1, .visible = false});
     bottle_shadow = &Create_Sprt(*thumb, "DV_Medicine_Bottle_Shadow.png", {.at = {92, 20}, .z = -1, .visible = false});
-    spoon = &Create_Sprt(*this, "DV_Syrup_Spoon.png", {.at = By_Spoon({520 + 500, 130}), .scale = 0.6, .z = 1});
+    spoon = &Create_Sprt(*this, "DV_Syrup_Spoon.png", {.at = By_Spoon({520 + 500, 130}), .scale = Item_Scale, .z = 1});
     spoon_syrup = &Create_Sprt(*spoon, "DV_Spoon_Syrup.png", {.at = {75, 56}, .scale = 0});
 
     reading_label =
@@ -224,6 +224,7 @@ void Doctor_View_Fever::IceBag_End() {
 }
 
 void Doctor_View_Fever::Eyedrop_End() {
+    const auto drip = [this] { eye_drop_particle->restart(); };
     for (std::size_t i = 0; i < Eyes.size(); ++i) {
         const Eye& eye = Eyes.at(i);
         if (treated.at(i) || !Meets_Circle(held_tool->box(), eye.at, 10)) continue;
@@ -231,9 +232,7 @@ void Doctor_View_Fever::Eyedrop_End() {
         Let_It_Work(2);
         kitty->loop("Sad_Without_Blink");
         eye_drop_particle->position = eye.at + Vec2{0, 45};
-        held_tool->run(
-            move_to(0.2, eye.at + Vec2{60, 45}), [this] { eye_drop_particle->restart(); },
-            repeat(4, kitty_sound("snd_drop.mp3"), delay(0.35)));
+        held_tool->run(move_to(0.2, eye.at + Vec2{60, 45}), drip, repeat(4, kitty_sound("snd_drop.mp3"), delay(0.35)));
         Fade_Slot(eye.red_slot, 20);
 
         Reward(eye.at, 2);

@@ -30,9 +30,9 @@ Doctor_View_Throat::Doctor_View_Throat() : Doctor_Visit(Left_Column, "Open_Mouth
 void Doctor_View_Throat::Build_Zoom_View() {
     zoom_view = &add<Zoom_View>({.z = 2}, kitty_asset("DV_Zoom_Bg.png"));
     for (int i = 0; i < Germ_Count; ++i) zoom_view->Add_Germ({150 + random_int(0, 450), 400}).visible = false;
-    palate = &Create_Sprt(*zoom_view, "DV_Zoom_Upper_Part.png", {.at = {320, 1100}, .scale = 0.6});
-    tongue = &Create_Sprt(*zoom_view, "DV_Zoom_Toung.png", {.at = {320, 130}, .scale = 0.6});
-    tongue_dirt = &Create_Sprt(*zoom_view, "DV_Zoom_Toung_Dirt.png", {.at = {326, 329}, .scale = 0.6});
+    palate = &Create_Sprt(*zoom_view, "DV_Zoom_Upper_Part.png", {.at = {320, 1100}, .scale = Item_Scale});
+    tongue = &Create_Sprt(*zoom_view, "DV_Zoom_Toung.png", {.at = {320, 130}, .scale = Item_Scale});
+    tongue_dirt = &Create_Sprt(*zoom_view, "DV_Zoom_Toung_Dirt.png", {.at = {326, 329}, .scale = Item_Scale});
     zoom_view->Add_Label("Tap on the germs and kill it");
 }
 
@@ -62,9 +62,7 @@ void Doctor_View_Throat::Tool_Entry_Exit(double wait) {
                             Plate_In("use the antiseptic spray.mp3"));
             return after(wait + 4, &View::Tool_Indication);
         case Finished:
-            side_plate->run(
-                delay(wait), [this] { kitty->loop("Happy"); }, Plate_Out(), hide(),
-                kitty_sound("thanks for your help.mp3"));
+            side_plate->run(delay(wait), Cheer_Up(), Plate_Out(), hide(), kitty_sound("thanks for your help.mp3"));
             return after(wait + 3, &View::View_Done);
         default: return;
     }
@@ -79,8 +77,8 @@ void Doctor_View_Throat::Tool_Indication() {
 void Doctor_View_Throat::Tap_Indication() {
     if (step != Tongue_Cleaner) return pointer->Point_At(Mouth);
     pointer->Point_At({170, 470}, Pointer_Hint::Rubbing);
-    pointer->run(
-        forever(move_to(2, {471, 450}), move_to(2, {175, 345}), move_to(2, {495, 150}), move_to(2, {170, 450})));
+    const auto over_to = [](Vec2 point) { return move_to(2, point); };
+    pointer->run(forever(over_to({471, 450}), over_to({175, 345}), over_to({495, 150}), over_to({170, 450})));
 }
 
 void Doctor_View_Throat::Leave() {

@@ -7,7 +7,7 @@ namespace game {
 Doctor_Visit::Doctor_Visit(Corner direction, const char* first_animation, const Slots& ailments)
     : Activity({.direction = direction, .first_step = 0, .panel_z = 5}) {
     background = &Create_Sprt(*this, "DV_BG.png", {.at = Screen_Centre, .z = 1});
-    clock = &Create_Sprt(*this, "DV_Clock.png", {.at = {105, 937}, .scale = 0.6, .z = 1});
+    clock = &Create_Sprt(*this, "DV_Clock.png", {.at = {105, 937}, .scale = Item_Scale, .z = 1});
     const Props on_spindle{.at = clock->size.centre(), .anchor = {0.5, 0}, .z = 1};
     hour_hand = &Create_Sprt(*clock, "DV_Clock_Fork_1.png", on_spindle);
     minute_hand = &Create_Sprt(*clock, "DV_Clock_Fork_2.png", on_spindle);
@@ -26,13 +26,12 @@ Doctor_Visit::Doctor_Visit(Corner direction, const char* first_animation, const 
 }
 
 void Doctor_Visit::Hide_Slot(const Slots& ailments) {
-    Hide_Slots(*kitty, Wardrobe_Slots() + Costume_Slots() + Night_Dress_Slots() + Neglect_Slots() +
-                           Slots{"L_Leg_Nail_2", "R_Leg_Nail_2"} + (Symptom_Slots() - ailments));
+    Hide_Slots(*kitty, Extra_Slots() + Night_Dress_Slots() + Slots{"L_Leg_Nail_2", "R_Leg_Nail_2"} - ailments);
 }
 
 void Doctor_Visit::Add_Side_Plate(const char* thumb_image, Vec2 from_corner, Vec2 thumb_anchor) {
     side_plate = &Create_Sprt(*this, "DV_Hand_Thumb.png",
-                              {.at = {-Max_Gap_WIDTH - 500, 80}, .scale = 0.6, .z = 3, .visible = false});
+                              {.at = {-Max_Gap_WIDTH - 500, 80}, .scale = Item_Scale, .z = 3, .visible = false});
     thumb = &Create_Sprt(*side_plate, thumb_image,
                          {.at = Vec2{side_plate->size.width, 0} + from_corner, .anchor = thumb_anchor});
 }
@@ -64,6 +63,10 @@ Action Doctor_Visit::Show_Thumb(const char* image) {
         thumb->set_image(kitty_asset(image));
         thumb->visible = true;
     };
+}
+
+Action Doctor_Visit::Cheer_Up() {
+    return [this] { kitty->loop("Happy"); };
 }
 
 void Doctor_Visit::Point_From_Plate(float dx, Vec2 target, double linger) {
@@ -98,11 +101,11 @@ bool Doctor_Visit::Hand_Object_Click(const char* use_image, Vec2 grip_anchor) {
     return true;
 }
 
-void Doctor_Visit::Click_Common_Action(Sprite& picked, const std::string& use_image, Vec2 at, const Grip& grip) {
+void Doctor_Visit::Click_Common_Action(Sprite& thing, const std::string& use_image, Vec2 at, const Grip& grip) {
     Reset_Hints();
     play_kitty_sound("Button_Press.mp3");
-    home = &picked;
-    picked.visible = false;
+    picked = &thing;
+    thing.visible = false;
     held_tool->Take(use_image, at, grip);
     Tap_Indication();
     Begin_Drag();
@@ -110,7 +113,7 @@ void Doctor_Visit::Click_Common_Action(Sprite& picked, const std::string& use_im
 
 void Doctor_Visit::Tool_End() {
     play_kitty_sound("Tool_Exit.mp3");
-    held_tool->Send_Home(*home, 0.5);
+    held_tool->Send_Home(*picked, 0.5);
     Reset_Began();
 }
 

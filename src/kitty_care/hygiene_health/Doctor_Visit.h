@@ -26,6 +26,7 @@ protected:
     static Action Plate_In(const char* prompt);
     static Action Plate_Out();
     Action Show_Thumb(const char* image);
+    Action Cheer_Up();
 
     // From the tool on the plate, `dx` in from the screen's edge.
     void Point_From_Plate(float dx, Vec2 target, double linger = 1);
@@ -41,7 +42,7 @@ protected:
 
     // False if the thumb was not touched.
     bool Hand_Object_Click(const char* use_image, Vec2 grip_anchor = {0.5, 0});
-    void Click_Common_Action(Sprite& picked, const std::string& use_image, Vec2 at, const Grip& grip = {});
+    void Click_Common_Action(Sprite& thing, const std::string& use_image, Vec2 at, const Grip& grip = {});
     virtual void Tool_End();
 
     // The progress panel stands level with the settings button.
@@ -57,7 +58,7 @@ protected:
     Skeleton* kitty = nullptr;
     Zoom_View* zoom_view = nullptr;  // the fever has none
     Sprite *side_plate = nullptr, *thumb = nullptr;
-    Sprite* home = nullptr;  // what was last picked
+    Sprite* picked = nullptr;  // what the held tool stands for
     Progress_Panel* progress = nullptr;
     Held_Tool* held_tool = nullptr;
     Particles* done_particle = nullptr;

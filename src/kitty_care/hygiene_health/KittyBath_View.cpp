@@ -170,7 +170,7 @@ void KittyBath_View::Build_Standing_Kitty() {
 
 void KittyBath_View::Build_Tools() {
     Add_Bottom_Panel();
-    for (int i = 0; Sprite * *thumb : {&brush, &bottle, &soap, &sponge}) {
+    for (int i = 0; auto** thumb : {&brush, &bottle, &soap, &sponge}) {
         *thumb = &Add_Thumb(kitty_asset("KBV_Tool_Thumb_%d.png", i + 1), 91.31 + 150 * i);
         ++i;
     }
@@ -225,11 +225,11 @@ void KittyBath_View::Preload_Mp3() {
 // ---- The step driver and the hints ----
 
 void KittyBath_View::Enter_Effect() {
-    for (int i = 0; Sprite * thumb : {brush, bottle, soap, sponge}) {
+    for (int i = 0; auto* thumb : {brush, bottle, soap, sponge}) {
         thumb->run(delay(0.2 * i++), back_out(move_by(1, {0, 500})));
     }
     for (Sprite* drop : bath_drops) drop->run(Dripping(Item_Scale, 25));
-    for (int n = 1; Sprite * bubble : bath_bubbles) {
+    for (int n = 1; auto* bubble : bath_bubbles) {
         const int sinking = random_int(1, 3);
         const int rising = random_int(1, 3);
         bubble->run(delay(0.1 * n++), forever(move_by(sinking, {0, -10}), move_by(rising, {0, 10})));
@@ -248,7 +248,7 @@ void KittyBath_View::Tool_Entry_Exit() {
             return after(0, &KittyBath_View::Tool_Entry_Exit);
         case Soap: return Offer(*soap);
         case Sponge:
-            for (int n = 1; Sprite * spot : foam) {
+            for (int n = 1; auto* spot : foam) {
                 const Scale rest = spot->scale;
                 spot->run(delay(0.1 * n++), forever(scale_to(1, {rest.x + 0.1, rest.y + 0.1}), scale_to(1, rest)));
             }
@@ -311,7 +311,7 @@ void KittyBath_View::Touch_Began() {
 
 void KittyBath_View::Touch_Step() {
     const auto pick = [this](Sprite* thumb, const char* image, const Grip& grip) {
-        home = thumb;
+        picked = thumb;
         Click_Common_Action(*thumb, kitty_asset(image), grip);
     };
     if (Picked(*brush, Brush)) {
@@ -369,7 +369,7 @@ void KittyBath_View::Touch_Ended() {
 }
 
 void KittyBath_View::Tool_End() {
-    Put_Back(*home);
+    Put_Back(*picked);
 }
 
 bool KittyBath_View::Job_Done() const {
@@ -458,7 +458,7 @@ void KittyBath_View::Soap_Bottle_Action() {
     Finish_Step();
     Reset_Began();
     Reset_Hints();
-    for (int n = 1; Sprite * bubble : bath_bubbles) bubble->run(delay(0.2 * n++), show());
+    for (int n = 1; auto* bubble : bath_bubbles) bubble->run(delay(0.2 * n++), show());
     suds_front->run(delay(1), fade_in(1), [this] { tub_bubble_particle->restart(); });
     suds_back->run(delay(1), fade_in(1));
     Pour();
@@ -483,10 +483,10 @@ void KittyBath_View::Pour() {
         tub_kitty->play_then_loop("Happy", "Normal");
     };
     const auto along_to = [](double seconds, double x) { return move_to(seconds, {x, 590.69}); };
-    held_tool->run(
-        rotate_to(0.1, -35), along_to(0.2, 219.31), uncork, delay(0.13),
-        repeat(2, along_to(0.5, 573.44), along_to(0.5, 393.39), along_to(0.5, 573.44), along_to(0.5, 219.31)),
-        delay(0.13), cork, rotate_to(0.1, 0));
+    const Action round =
+        sequence(along_to(0.5, 573.44), along_to(0.5, 393.39), along_to(0.5, 573.44), along_to(0.5, 219.31));
+    held_tool->run(rotate_to(0.1, -35), along_to(0.2, 219.31), uncork, delay(0.13), repeat(2, round), delay(0.13), cork,
+                   rotate_to(0.1, 0));
 }
 
 void KittyBath_View::Bubble_Create() {
@@ -592,7 +592,7 @@ void KittyBath_View::Turn_Shower_Off() {
 
 void KittyBath_View::Bring_Toys() {
     for (Sprite* thumb : {brush, bottle, soap, sponge}) thumb->run(back_in(move_by(1, {0, -500})));
-    for (int i = 0; Sprite * thumb : toy_thumbs) thumb->run(delay(1.1 + 0.1 * i++), back_out(move_by(1, {0, 500})));
+    for (int i = 0; auto* thumb : toy_thumbs) thumb->run(delay(1.1 + 0.1 * i++), back_out(move_by(1, {0, 500})));
     after(2.5, &KittyBath_View::Tool_Indication);
 }
 
@@ -601,7 +601,7 @@ void KittyBath_View::Pick_Touched_Toy() {
         Sprite& thumb = *toy_thumbs[toy - 1];
         if (thumb.busy() || !Picked(thumb, Toys)) continue;
         current_toy = toy;
-        home = &thumb;
+        picked = &thumb;
         return Click_Common_Action(thumb, kitty_asset("KRV_Toy%d_Use.png", toy), {.scale = Toy_Scale});
     }
 }
@@ -610,7 +610,7 @@ void KittyBath_View::Toys_Put_Action() {
     Reset_Began();
     Vibrate(35);
     Reset_Hints();
-    home->tag = Done;
+    picked->tag = Done;
     Play_Random_Animation();
     play_kitty_sound("KBV_Toy_Particle_SFX_%d.mp3", current_toy);
 

@@ -88,8 +88,8 @@ private:
     Particles *brush_particle = nullptr, *bottle_particle = nullptr, *soap_particle = nullptr;
     Particles *sponge_particle = nullptr, *star_burst = nullptr;
 
-    Sprite* home = nullptr;  // the thumb of the tool last picked
-    int current_toy = 0;     // from 1
+    Sprite* picked = nullptr;  // what the held tool stands for
+    int current_toy = 0;       // from 1
     int bubbles_made = 0;
     std::size_t soaped_spots = 0;
 };

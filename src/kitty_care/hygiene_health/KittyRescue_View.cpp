@@ -191,7 +191,7 @@ void KittyRescue_View::Pick_Tool(Sprite& thumb) {
     const Plan::Tool& tool = Plans[step].tool;
     if (tool.fills_bar) Bring_Progress_In();
     if (tool.wipes) tool_sound.Loop(kitty_asset("KBV_Towel_Rub_SFX.mp3"));
-    home = &thumb;
+    picked = &thumb;
     Click_Common_Action(thumb, kitty_asset(tool.image), tool.grip);
     thumb.visible = tool.from_a_box;
     held_tool->rotation = static_cast<float>(tool.rotation);
@@ -221,7 +221,7 @@ void KittyRescue_View::Tool_End() {
     flower_particle->stop_actions();
     flower_particle->stop();
     probe->position = Park_Position;
-    held_tool->Send_Home(*home, 0.5, [this] { Check_Tool_Done(); });
+    held_tool->Send_Home(*picked, 0.5, [this] { Check_Tool_Done(); });
     Reset_Began();
 }
 
@@ -282,8 +282,7 @@ void KittyRescue_View::Tool_Done_Particle() {
     } else if (step != Magnifier && step != Ear_Drops) {
         play_kitty_sound("KBV_ToolDone_SFX.mp3");
     }
-    run(
-        delay(0.2), [] { Appriciation(); }, delay(0.5), [] { Happy_Voice(15); });
+    run(delay(0.2), Appriciation, delay(0.5), [] { Happy_Voice(15); });
 }
 
 void KittyRescue_View::Shine(Vec2 at, double wait) {
@@ -319,14 +318,14 @@ void KittyRescue_View::Tap_Bucket() {
 void KittyRescue_View::Pick_Rubbish() {
     Sprite* item = litter->Item_At(touch_point);
     if (!item) return;
-    home = item;
+    picked = item;
     Click_Common_Action(*item, item->image_path());
 }
 
 void KittyRescue_View::Garbage_Action() {
     if (!held_tool->meets(litter->Dustbin())) return Put_Back();
     held_tool->run(move_to(0.15, litter->Dustbin().position + Vec2{0, 100}), hide());
-    litter->Bin(*home);
+    litter->Bin(*picked);
     Reset_Began();
     litter->Next_Item() ? after(0.82, &View::Tool_Indication) : Move_On(0.5, 1);
 }
@@ -337,13 +336,12 @@ void KittyRescue_View::Scatter_Flowers() {
 
 void KittyRescue_View::RoomFreshner_Action() {
     if (progress->Filling()) return;
+    const auto puff = [this] { spray_particle->restart(); };
     const Rect can = held_tool->box();
     if (Rect{can.x, can.y, can.right(), 70}.meets(background->box())) {
         if (!held_tool->busy()) {
-            held_tool->run(
-                kitty_sound("KRV_Spray_SFX.mp3"), change_image(kitty_asset("KRV_RoomFreshner_Use_2.png")),
-                [this] { spray_particle->restart(); }, delay(0.6),
-                change_image(kitty_asset("KRV_RoomFreshner_Use_1.png")));
+            held_tool->run(kitty_sound("KRV_Spray_SFX.mp3"), change_image(kitty_asset("KRV_RoomFreshner_Use_2.png")),
+                           puff, delay(0.6), change_image(kitty_asset("KRV_RoomFreshner_Use_1.png")));
         }
         if (!progress->Full()) progress->Advance(5, 15, 0.2);
     }
@@ -585,8 +583,8 @@ void KittyRescue_View::Thermometer_Action() {
     held_tool->run(move_to(0.1, {488.96, 643.94}));
 
     const auto hum = [this] { tool_sound.Play(kitty_asset("KRV_Thermometer_SFX.mp3")); };
-    progress->bar.run(
-        delay(1), hum, progress_to(5, 100), [this] { tool_sound.Stop(); }, delay(1));
+    const auto hush = [this] { tool_sound.Stop(); };
+    progress->bar.run(delay(1), hum, progress_to(5, 100), hush, delay(1));
     progress->star.run(delay(1), move_by(5, {300, 0}), delay(0.1), [this] { progress->Celebrate(); });
     thermometer_label->run(delay(7), hide());
     every(0.5, &View::Thermometer_Update, 1, 8);

@@ -146,7 +146,7 @@ private:
     Particles *flower_particle = nullptr, *spray_particle = nullptr, *brush_particle = nullptr;
     Particles *cream_particle = nullptr, *ear_drop_particle = nullptr, *scissors_particle = nullptr;
 
-    Sprite* home = nullptr;  // the thumb or the rubbish last picked
+    Sprite* picked = nullptr;  // what the held tool stands for
     bool scent_praised = false;
     bool hand_pass = false;
     bool carrying_bug = false;

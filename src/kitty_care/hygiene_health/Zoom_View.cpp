@@ -23,7 +23,7 @@ Zoom_View::Zoom_View(const std::string& backdrop_image) : backdrop(add_sprite(ba
 
 Sprite& Zoom_View::Add_Germ(Vec2 at) {
     const int kind = static_cast<int>(germs.size() % Germ_Colours.size()) + 1;
-    return *germs.emplace_back(&add_sprite(Living_Image(kind), {.at = at, .scale = 0.6, .tag = kind}));
+    return *germs.emplace_back(&add_sprite(Living_Image(kind), {.at = at, .scale = Item_Scale, .tag = kind}));
 }
 
 void Zoom_View::Add_Label(const std::string& text) {

@@ -14,6 +14,14 @@ Activity::Activity(const Setup& setup) : step(setup.first_step) {
     panel = &Add_Setting_Panel(setup.panel_z);
 }
 
+Sprite& Activity::Add_Item(const std::string& image, Vec2 at, int z) {
+    return add_sprite(image, {.at = at, .scale = Item_Scale, .z = z});
+}
+
+Sprite& Activity::Add_Hidden(const std::string& image, Vec2 at, int z) {
+    return add_sprite(image, {.at = at, .scale = Item_Scale, .z = z, .visible = false});
+}
+
 int Activity::Next_Step() {
     step_finished = false;
     return ++step;

@@ -36,6 +36,10 @@ protected:
     };
     explicit Activity(const Setup& setup);
 
+    // A picture at the scale that most are shown at.
+    Sprite& Add_Item(const std::string& image, Vec2 at, int z);
+    Sprite& Add_Hidden(const std::string& image, Vec2 at, int z);
+
     // Counts on, and returns the step that begins.
     int Next_Step();
     // The step's goal is met. True only the first time, so that what follows happens once; from then until Next_Step
