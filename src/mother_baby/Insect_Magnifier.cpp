@@ -1,14 +1,13 @@
 #include "mother_baby/Insect_Magnifier.h"
 
-#include "shell/BridgeClass.h"
+#include "shell/Effects.h"
+#include "shell/activity/Targets.h"
 
 namespace game {
 namespace {
 
 constexpr std::array<Vec2, 6> Insect_Places{
     {{302.85, 1410.82}, {752.28, 1399.47}, {826.23, 1013.42}, {234.59, 1080.13}, {501.97, 894.2}, {523.3, 1129.8}}};
-
-constexpr int Caught = 1;
 
 Action Spinning(double degrees_a_second) {
     return forever(rotate_by(1, degrees_a_second));
@@ -39,14 +38,14 @@ void Insect_Magnifier::Insect_Action() {
                                         move_to(1, {845, 1283}), move_to(3, {242, 975}))),
     };
     for (std::size_t i = 0; i < insects.size(); ++i) {
-        if (insects[i]->tag != Caught) insects[i]->run(rounds[i]);
+        if (insects[i]->tag != Done) insects[i]->run(rounds[i]);
     }
 }
 
 void Insect_Magnifier::Catch(Sprite& insect) {
     play_sound("kill_fly3.mp3");
-    BridgeClass::Vibrate(25);
-    insect.tag = Caught;
+    Vibrate(25);
+    insect.tag = Done;
     insect.stop_actions();
     insect.run(scale_to(0.5, 0), hide());
 }

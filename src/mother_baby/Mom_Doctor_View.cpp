@@ -16,12 +16,12 @@ constexpr std::array<Vec2, 5> Burst_Places{
     {{178.35, 483.52}, {182.61, 731.84}, {339, 558}, {343, 548}, {186.03, 466.45}}};
 
 // What waits beside the design space is hidden there, or a wide screen would show its edge.
-Action Slide_In(double distance) {
-    return sequence(sound("PanelIn.mp3"), show(), back_out(move_by(0.75, {distance, 0})));
+Action Wheel_In(double distance) {
+    return sequence(sound("PanelIn.mp3"), Slide_In(0.75, {distance, 0}));
 }
 
-Action Slide_Out() {
-    return sequence(sound("Tool_Exit.mp3"), back_in(move_by(0.75, {500, 0})), hide());
+Action Wheel_Out() {
+    return sequence(sound("Tool_Exit.mp3"), Slide_Out(0.75, {500, 0}));
 }
 
 void Change(Sprite& sprite, const std::string& image, Vec2 at) {
@@ -29,11 +29,8 @@ void Change(Sprite& sprite, const std::string& image, Vec2 at) {
     sprite.position = at;
 }
 
-// Unlike the shared animations it skips no frame, so that a missing picture is reported.
 void Frame_Animation_Use(Sprite& sprite, int first, int last, const std::string& prefix, int times) {
-    std::vector<std::string> frames;
-    for (int i = first; i <= last; ++i) frames.push_back(prefix + numbered("%d.png", i));
-    sprite.run(repeat(times, animate(0.2, frames)));
+    sprite.run(repeat(times, Frames(0.2, prefix, first, last)));
 }
 
 }  // namespace
@@ -107,15 +104,13 @@ void Mom_Doctor_View::Tool_Entry() {
     if (step != Opening) Appriciation();
 
     const auto hint_after = [this](double seconds) { after(seconds, &Mom_Doctor_View::Indication_Show); };
+    const auto swap_machine = [this] { Become_Oxygen_Machine(); };
     switch (Next_Step()) {
-        case Blood_Pressure: machine->run(Slide_In(500)); return hint_after(1);
-        case Oxygen:
-            machine->run(
-                Slide_Out(), [this] { Become_Oxygen_Machine(); }, delay(0.75), Slide_In(600));
-            return hint_after(1.6);
+        case Blood_Pressure: machine->run(Wheel_In(500)); return hint_after(1);
+        case Oxygen: machine->run(Wheel_Out(), swap_machine, delay(0.75), Wheel_In(600)); return hint_after(1.6);
         case Gel:
-            machine->run(Slide_Out());
-            gel_bottle->run(delay(1.25), Slide_In(500));
+            machine->run(Wheel_Out());
+            gel_bottle->run(delay(1.25), Wheel_In(500));
             return hint_after(2.1);
         case Sonography:
             gel_bottle->run(sound("Tool_Exit.mp3"), back_out(move_by(0.75, {500, 0})));
@@ -268,7 +263,7 @@ void Mom_Doctor_View::Put_Mask_On() {
 
 void Mom_Doctor_View::Oxigen_Tool() {
     Accept_Tap();
-    for (Sprite* heaving : {mother, mask}) heaving->run(repeat(5, move_by(0.5, {2, 2}), move_by(0.5, {-2, -2})));
+    for (Sprite* heaving : {mother, mask}) heaving->run(repeat(5, Sway(0.5, {2, 2})));
     lamp->set_image("MDV_Machine_On.png");
     tool_sound.Loop("OxygenMask.mp3");
     pump_sound.Loop("Pressure.mp3");
@@ -318,9 +313,8 @@ void Mom_Doctor_View::Rub_Gel() {
     if (!Touched(*gel)) return;
     Hide_Hint();
     if (Throttle(*background, 1.06)) play_sound("apply_Cream.mp3");
-    gel->opacity = to_byte(gel->opacity - 3);
     progress->bar.set_percent(progress->Percent() + 100.0 / 85);
-    if (gel->opacity != 0) return;
+    if (!Wear_Off(*gel, 3)) return;
 
     Finish_Step();
     End_Drag();
@@ -368,8 +362,7 @@ void Mom_Doctor_View::Curtain_Action() {
     play_sound("Carpet_move.mp3");
     Frame_Animation_Use(*curtain, 1, 5, "MDV_Curtain_", 1);
     black_screen->run(delay(0.5), fade_to(1, 220), delay(5), fade_out(0.2));
-    watch->run(delay(0.5), show(), back_out(move_by(0.5, {-500, 0})), delay(5.5), back_out(move_by(0.5, {500, 0})),
-               hide());
+    watch->run(delay(0.5), Slide_In(0.5, {-500, 0}), delay(5.5), back_out(move_by(0.5, {500, 0})), hide());
     hour_hand->run(delay(1), rotate_by(4, 15));
     const auto tick = [this] { tool_sound.Loop("ClockSound.mp3"); };
     minute_hand->run(delay(1), tick, rotate_by(4.8, 360), delay(0.5), [this] { Show_Baby(); });

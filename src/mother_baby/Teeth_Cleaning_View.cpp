@@ -25,10 +25,6 @@ constexpr const char* New_Tooth = "TCV_Teeth.png";  // as it lies on the plate
 constexpr Vec2 Mouth_Centre{336.21, 502.43};
 constexpr double One_Rub = 100.0 / 85;  // of the bar
 
-void Fade_By(Sprite& sprite, int amount) {
-    sprite.opacity = to_byte(sprite.opacity - amount);
-}
-
 }  // namespace
 
 // ---- Building ----
@@ -137,7 +133,7 @@ void Teeth_Cleaning_View::Tool_Entry_Exit() {
 void Teeth_Cleaning_View::Commom_Tool_Done(Sprite* outgoing, Sprite& incoming) {
     play_sound("Tool_Exit.mp3");
     held_tool->run(back_in(move_by(0.5, {-1200, 0})));
-    if (outgoing) outgoing->run(delay(0.2), back_in(move_by(0.75, {-1000, 0})), hide());
+    if (outgoing) outgoing->run(delay(0.2), Slide_Out(0.75, {-1000, 0}));
     const auto swap_teeth = [this] {
         if (step == Teeth_In) Current_Tool().thumb->set_image(New_Tooth);
     };
@@ -147,12 +143,6 @@ void Teeth_Cleaning_View::Commom_Tool_Done(Sprite* outgoing, Sprite& incoming) {
 
 void Teeth_Cleaning_View::Progress_Entry_Exit() {
     progress->visible = progress->Toggle("");
-}
-
-// A pending hint goes too: it would move the arrow, which is the syringe's drop zone.
-void Teeth_Cleaning_View::Reset_Hints() {
-    Cancel_Hints();
-    TCV_Hand->Hide_All();
 }
 
 void Teeth_Cleaning_View::Tool_Indication() {
@@ -192,7 +182,7 @@ void Teeth_Cleaning_View::Tap_Indication() {
         case Freshener: return Arrow_Down({403.63, 578.22});
         case Towel: return Hand_Round({325.97, 1067.02}, {64, 745.98}, {569.17, 464.96}, {126.29, 123.48});
         default:
-            if (const Sprite* spot = First(tool.dirt, [](const Sprite& dirt) { return dirt.opacity != 0; })) {
+            if (const Sprite* spot = First_Untouched(tool.dirt)) {
                 Arrow_Down(spot->position_in(*this) + Vec2{0, 70}, 0.5);
             }
     }
@@ -261,8 +251,8 @@ void Teeth_Cleaning_View::Pick_Tool() {
     Click_Common_Action(*Current_Tool().thumb, Current_Tool().use_image);
     switch (step) {
         case Spray: tool_sound.Loop("snd_spray.mp3"); break;
-        case Black_Spots: held_tool->run(forever(move_by(0.1, {5, 0}), move_by(0.1, {-5, 0}))); break;
-        case Insect_Dirt: held_tool->run(forever(move_by(0.1, {0, 7}), move_by(0.1, {0, -7}))); break;
+        case Black_Spots: held_tool->run(forever(Sway(0.1, {5, 0}))); break;
+        case Insect_Dirt: held_tool->run(forever(Sway(0.1, {0, 7}))); break;
         case Dust_Stains: rotating_head->run(forever(rotate_by(0.5, 360))); break;
         case Brush:
         case Towel: break;
@@ -290,8 +280,7 @@ void Teeth_Cleaning_View::Tool_End() {
 
 void Teeth_Cleaning_View::Reset_Began() {
     held_tool->Stop_Particles();
-    Reset_Hints();
-    End_Drag();
+    Activity::Reset_Began();
 }
 
 // ---- What the steps share ----
@@ -327,14 +316,13 @@ void Teeth_Cleaning_View::Finish_When_Full() {
 
 void Teeth_Cleaning_View::Rub_Off_Dirt(const Rect& tip, const std::string& rub_sound, double seconds) {
     const auto under_tip = [&](const Sprite& dirt) {
-        return dirt.opacity != 0 && tip.meets(Rect::around(dirt.position_in(*this), dirt.size));
+        return dirt.tag != Done && tip.meets(Rect::around(dirt.position_in(*this), dirt.size));
     };
     if (Sprite* spot = First(Current_Tool().dirt, under_tip)) {
         Rub(rub_sound, seconds);
         TCV_Hand->HideArrow1();
-        Fade_By(*spot, 15);
         progress->Fill(One_Rub, 0.06);
-        if (spot->opacity == 0) {
+        if (Wear_Off(*spot, 15)) {
             Particle(*this, spot->position_in(*this), 0.1, Plain_Burst, 2);
             Tap_Indication();
         }
@@ -370,7 +358,7 @@ void Teeth_Cleaning_View::Fetch_Brush() {
     Reset_Hints();
     play_sound("Tap_Button.mp3");
     tube->tag = Used;
-    Current_Tool().plate->run(sound("Tool_Exit.mp3"), back_in(move_by(0.5, {-1000, 0})), hide());
+    Current_Tool().plate->run(sound("Tool_Exit.mp3"), Slide_Out(0.5, {-1000, 0}));
     for (Sprite* rising : {Current_Tool().thumb, tube_frame}) rising->run(delay(0.5), show(), move_by(0.3, {0, 700}));
     after(0.8, &Teeth_Cleaning_View::Tap_Indication);
 }
@@ -381,9 +369,7 @@ void Teeth_Cleaning_View::Squeeze_Tube() {
     tube_frame->tag = Used;
     play_sound("NEW_CreamSFX.mp3");
     paste->run(delay(1), show());
-    std::vector<std::string> frames;
-    for (const int frame : {2, 3, 4, 5, 6, 1}) frames.push_back(numbered("TCV_Tube_Frame_%d.png", frame));
-    tube_frame->run(animate(0.2, frames), move_by(0.5, {0, -700}), hide());
+    tube_frame->run(Frames(0.2, "TCV_Tube_Frame_%d.png", {2, 3, 4, 5, 6, 1}), move_by(0.5, {0, -700}), hide());
     after(1.8, &Teeth_Cleaning_View::Tap_Indication);
 }
 
@@ -393,7 +379,7 @@ void Teeth_Cleaning_View::Brush_Action() {
     if (const Rect head = Tip({0, -70}, {70, 70}); head.meets(Upper_Teeth) || head.meets(Lower_Teeth)) {
         TCV_Hand->HideHand();
         Rub("Brush_Particle.mp3", 0.86);
-        for (Sprite* fading : {paste, yellow_teeth, dirty_teeth}) Fade_By(*fading, 3);
+        for (Sprite* fading : {paste, yellow_teeth, dirty_teeth}) Wear_Off(*fading, 3);
         progress->Fill(One_Rub, 0.02);
     }
     Finish_When_Full();
@@ -409,12 +395,12 @@ void Teeth_Cleaning_View::Insect_Removal_Action() {
 
 void Teeth_Cleaning_View::Show_Magnifier() {
     play_sound("Tool_Exit.mp3");
-    tools[Insect_Dirt].plate->run(back_in(move_by(0.75, {-1000, 0})), hide());
+    tools[Insect_Dirt].plate->run(Slide_Out(0.75, {-1000, 0}));
     magnifier->run(delay(1), show(), scale_to(0.5, Item_Scale), [this] { magnifier->Insect_Action(); });
 }
 
 void Teeth_Cleaning_View::Tap_Insect() {
-    Sprite* insect = First(magnifier->insects, [this](const Sprite& one) { return Picked(one, Insects); });
+    Sprite* insect = First_Picked(magnifier->insects, Insects);
     if (!insect || !magnifier->visible) return;
     Insect_Magnifier::Catch(*insect);
     if (!First_Untouched(magnifier->insects) && Finish_Step()) after(1, &Teeth_Cleaning_View::Tool_Entry_Exit);
@@ -440,7 +426,7 @@ void Teeth_Cleaning_View::Rub_Tongue() {
     if (Touched(*held_tool)) {
         TCV_Hand->HideHand();
         Rub("tOUNGE_cLEAN.mp3", 3.37);
-        Fade_By(*tongue_dirt, 3);
+        Wear_Off(*tongue_dirt, 3);
         progress->Fill(One_Rub, 0.02);
     }
     Finish_When_Full();
@@ -451,6 +437,7 @@ void Teeth_Cleaning_View::Dust_Removal_Action() {
 }
 
 void Teeth_Cleaning_View::Injection_Action() {
+    // The arrow is the drop zone, which is why no pending hint may move it.
     if (!Tip({0, -50}, {50, 50}).meets(TCV_Hand->Arrow().box())) return;
     Reset_Began();
     held_tool->run(move_to(0.5, {340, 300}));
@@ -498,14 +485,14 @@ void Teeth_Cleaning_View::Towel_Action() {
     if (Rect::around(held_tool->box().centre(), {80, 80}).meets(background->box()) && splash->opacity != 0) {
         TCV_Hand->HideHand();
         Rub("Towel_RUB.mp3", 0.79);
-        Fade_By(*splash, 5);
+        Wear_Off(*splash, 5);
         progress->Fill(100.0 / 51, 0.02);
     }
     Finish_When_Full();
 }
 
 void Teeth_Cleaning_View::Close_The_Mouth() {
-    tools[Towel].thumb->run(sound("Tool_Exit.mp3"), back_in(move_by(0.5, {-1000, 0})), hide(), [this] {
+    tools[Towel].thumb->run(sound("Tool_Exit.mp3"), Slide_Out(0.5, {-1000, 0}), [this] {
         mouth->run(scale_to(0.2, {Item_Scale - 0.2, 0}), hide());
     });
     after(2, &Teeth_Cleaning_View::View_Done);

@@ -49,7 +49,6 @@ private:
     void Tool_Entry_Exit();
     void Commom_Tool_Done(Sprite* outgoing, Sprite& incoming);
     void Progress_Entry_Exit();
-    void Reset_Hints();
     void Tool_Indication() override;
     void Tap_Indication() override;
     void Arrow_Down(Vec2 point, double arrow_scale = 0.7);
@@ -63,7 +62,7 @@ private:
     void Pick_Tool();
     void Click_Common_Action(Sprite& thumb, const std::string& use_image);
     void Tool_End();
-    void Reset_Began();
+    void Reset_Began() override;
 
     Rect Tip(Vec2 from_top_left, Size tip_size) const;
     void Rub(const std::string& rub_sound, double seconds);
