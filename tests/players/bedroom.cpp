@@ -20,7 +20,7 @@ void build_clock(Game& game) {
 
 // Makes a choice in each category that still has its badge. The designs go round with the kitty.
 void furnish(Game& game) {
-    const Choice_Panel& choices = *game.all<Choice_Panel>().front();
+    const Choice_Panel& choices = game.first<Choice_Panel>();
     if (choices.busy()) return;
     const auto badges = game.sprites("KWV_Thumb_Exclamatory.png");
     for (const auto category : {Choice_Panel::Bed, Choice_Panel::Blanket, Choice_Panel::Curtain}) {
@@ -56,29 +56,13 @@ void wake(Game& game) {
 }
 
 void bin_garbage(Game& game) {
-    for (int n = 1; n <= Sleeping_View::Garbage_Count; ++n) {
-        const Sprite& piece = game.sprite(numbered("Sleep_Garbage_%d.png", n));
-        if (piece.tag == NoTag) return game.carry(piece, {500, 200});
-    }
+    const Sprite* piece = First_Untouched(game.sprites("Sleep_Garbage_%d.png", Sleeping_View::Garbage_Count));
+    if (piece) game.carry(*piece, {500, 200});
 }
 
 void mop(Game& game) {
-    if (!game.pick(game.sprite("Sleep_Mob_Thumb.png"))) return;
-    for (int n = 1; n <= 2; ++n) {
-        const Sprite& puddle = game.sprite(numbered("Sleep_Floor_Water_%d.png", n));
-        if (puddle.opacity == 0) continue;
-        const Vec2 handle = puddle.position + Vec2{0, 180};
-        game.slide(handle, 10);
-        game.rub(handle, handle + Vec2{40, 0}, 1);
-    }
-    game.up();
-}
-
-void freshen(Game& game) {
-    if (!game.pick(game.sprite("Sleep_Freshner_Thumb.png"))) return;
-    game.slide({250, 570}, 10);
-    game.rub({250, 570}, {400, 600}, 4.5);
-    game.up();
+    const std::vector<Vec2> puddles = game.untouched_places(game.sprites("Sleep_Floor_Water_%d.png", 2));
+    game.work_over(game.sprite("Sleep_Mob_Thumb.png"), puddles, {0, -180}, 1);
 }
 
 void swat(Game& game) {
@@ -92,7 +76,7 @@ void put_to_bed(Game& game) {
     switch (game.step()) {
         case Garbage: return bin_garbage(game);
         case Mop: return mop(game);
-        case Freshener: return freshen(game);
+        case Freshener: return game.rub_with(game.sprite("Sleep_Freshner_Thumb.png"), {250, 570}, {400, 600}, 4.5);
         case Mosquitoes: return swat(game);
         case Radio: return game.carry(*radios[1], radios[0]->position);
         case To_Bed: return game.carry(*game.all<Skeleton>()[2], {420, 600});

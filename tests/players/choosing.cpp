@@ -9,7 +9,7 @@
 namespace harness {
 
 void choose_item(Game& game, int item) {
-    const ScrollView& list = game.all<Item_Panel>().front()->list;
+    const ScrollView& list = game.first<Item_Panel>().list;
     const auto& things = list.content().children();
     const Node& button = **std::ranges::find(things, item, [](const auto& thing) { return thing->tag; });
     const Vec2 middle = game.centre_of(list);
@@ -34,11 +34,11 @@ bool is_chosen(const Sprite& category) {
 // Chooses from the first category that still has its badge, or else pulls the rope.
 void choose_from_each(Game& game) {
     const auto in_view = [&](const Node& node) { return game.visible_area().contains(game.centre_of(node)); };
-    const Done_Rope& rope = *game.all<Done_Rope>().front();
+    const Done_Rope& rope = game.first<Done_Rope>();
     if (rope.Hangs() && in_view(rope.button)) return game.tap(rope.button);
 
-    const Item_Panel& panel = *game.all<Item_Panel>().front();
-    const Sprite* badge = First(game.sprites("DV_Thumb_Exclamate.png"), [](const Sprite& s) { return s.visible; });
+    const Item_Panel& panel = game.first<Item_Panel>();
+    const Sprite* badge = First_Shown(game.sprites("DV_Thumb_Exclamate.png"));
     if (!badge || panel.busy() || panel.list.content().busy()) return;
     const auto& category = dynamic_cast<const Sprite&>(*badge->parent());
     if (is_chosen(category) && in_view(panel.list)) {
@@ -50,19 +50,10 @@ void choose_from_each(Game& game) {
 
 void decorate(Game& game) {
     if (game.step() == RoomDecoration_View::Junk) {
-        for (int n = 1; n <= 7; ++n) {
-            const Sprite& junk = game.sprite(numbered("RDV_Object_%d.png", n));
-            if (junk.tag == NoTag) return game.carry(junk, game.centre_of(game.sprite("RDV_Dustin_Back.png")));
-        }
+        const Sprite* junk = First_Untouched(game.sprites("RDV_Object_%d.png", 7));
+        if (junk) game.carry(*junk, game.centre_of(game.sprite("RDV_Dustin_Back.png")));
     } else if (game.step() == RoomDecoration_View::Mop) {
-        if (!game.pick(game.sprite("RDV_Mop_1.png"))) return;
-        for (int n = 1; n <= 3; ++n) {
-            const Sprite& spot = game.sprite(numbered("RDV_Dirt_%d.png", n));
-            if (spot.tag != NoTag) continue;
-            game.slide(spot.position, 10);
-            game.rub(spot.position, spot.position + Vec2{30, 0}, 2);
-        }
-        game.up();
+        game.work_over(game.sprite("RDV_Mop_1.png"), game.untouched_places(game.sprites("RDV_Dirt_%d.png", 3)), {}, 2);
     } else if (game.step() == RoomDecoration_View::Decorating) {
         choose_from_each(game);
     }

@@ -7,7 +7,7 @@ namespace harness {
 namespace {
 
 const Sprite& held_tool(const Game& game) {
-    return *game.all<Held_Tool>().front();
+    return game.first<Held_Tool>();
 }
 
 // Where the finger must be for the held tool's tip, at the top left of its picture, to be on the point.
@@ -60,8 +60,9 @@ void clean_teeth(Game& game) {
         case Black_Spots: return rub_off(game, "TCV_Black_Spot_Removal.png", "TCV_Black_Dust_");
         case Insect_Dirt: return rub_off(game, "TCV_Insect_Removal.png", "TCV_Insect_Dirt");
         case Insects:
-            if (const Sprite* insect = First_Untouched(game.all<Insect_Magnifier>().front()->insects))
+            if (const Sprite* insect = First_Untouched(game.first<Insect_Magnifier>().insects)) {
                 game.tap(*insect);
+            }
             return game.wait(0.4);
         case Tongue: return clean_tongue(game);
         case Dust_Stains: return rub_off(game, "TCV_Dirt_Cleaner.png", "TCV_Dust_teeth_");

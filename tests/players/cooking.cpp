@@ -24,13 +24,6 @@ void carry_first_shown(Game& game, std::initializer_list<const char*> images, Ve
     }
 }
 
-void spread(Game& game, const Node& tool, Vec2 from, Vec2 to) {
-    if (!game.pick(tool)) return;
-    game.slide(from, 8);
-    game.rub(from, to, 1.5);
-    game.up();
-}
-
 void make_toast(Game& game) {
     using enum Tost_Making_View::Step;
     if (game.holding()) return game.tap(Screen_Centre);
@@ -38,14 +31,14 @@ void make_toast(Game& game) {
         case Into_Toaster:
             return carry_first_shown(game, {"TMV_Plate_Normal_Tost_1.png", "TMV_Plate_Normal_Tost_2.png"}, {217, 620});
         case Onto_Plate: return carry_first_shown(game, {"TMV_baked_toast.png"}, {445, 328});
-        case Spreading: return spread(game, game.sprite("TMV_Cheese_Spoon.png"), {200, 400}, {380, 400});
+        case Spreading: return game.rub_with(game.sprite("TMV_Cheese_Spoon.png"), {200, 400}, {380, 400}, 1.5);
         default: return;
     }
 }
 
 void make_sandwich(Game& game) {
     const Node& offered = *game.sprite("MSV_Small_Plate.png").children().front();
-    if (game.step() == Sandwich_View::Cheese_Spread) return spread(game, offered, {101, 415}, {265, 415});
+    if (game.step() == Sandwich_View::Cheese_Spread) return game.rub_with(offered, {101, 415}, {265, 415}, 1.5);
     game.carry(offered, {157, 413});
 }
 

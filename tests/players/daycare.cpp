@@ -26,13 +26,7 @@ std::vector<Vec2> nails(const Game& game, int stage) {
 // Brings the working end of the step's tool to each point in turn, and rubs there.
 void work_on(Game& game, const std::vector<Vec2>& points, double seconds_each, Vec2 to_tip = {}) {
     const Daycare_Tool& tool = Tool_Of(game.step());
-    if (!game.pick(game.sprite(tool.thumb))) return;
-    for (const Vec2 point : points) {
-        const Vec2 finger = point - tool.reach - to_tip;
-        if (game.holding()) game.slide(finger, 20);
-        if (game.holding()) game.rub(finger, finger + Vec2{15, 10}, seconds_each);
-    }
-    game.up();
+    game.work_over(game.sprite(tool.thumb), points, tool.reach + to_tip, seconds_each);
 }
 
 void look_after_baby(Game& game) {
@@ -41,7 +35,7 @@ void look_after_baby(Game& game) {
         case Dirty_Diaper: return game.drag({324, 349}, {110, 327});
         case Cream: return work_on(game, places_of(game, "baby_red_durt.png"), 0);
         case Magnifier: {
-            const bool right_paw = game.all<Skeleton>().front()->slot_alpha("R_DSV_Nail") > 0;
+            const bool right_paw = game.first<Skeleton>().slot_alpha("R_DSV_Nail") > 0;
             return work_on(game, {{right_paw ? 413 : 233, 399}}, 0);
         }
         case Nail_Cutter: return work_on(game, nails(game, 1), 0);

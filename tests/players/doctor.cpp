@@ -8,15 +8,12 @@ namespace {
 
 // Takes what the side plate offers to the point, and stirs it there for a while.
 void apply(Game& game, Vec2 to, double seconds = 0) {
-    if (!game.pick(*game.sprite("DV_Hand_Thumb.png").children().front())) return;
-    game.slide(to, 6);
-    game.rub(to, to + Vec2{6, 6}, seconds);
-    game.up();
+    game.rub_with(*game.sprite("DV_Hand_Thumb.png").children().front(), to, to + Vec2{6, 6}, seconds);
 }
 
 void tap_a_germ(Game& game, float lowest) {
     const auto is_fair_game = [=](const Sprite& germ) { return Zoom_View::Alive(germ) && germ.position.y >= lowest; };
-    if (const Sprite* germ = First(game.all<Zoom_View>().front()->germs, is_fair_game)) game.tap(germ->position);
+    if (const Sprite* germ = First(game.first<Zoom_View>().germs, is_fair_game)) game.tap(germ->position);
     game.wait(0.25);
 }
 
@@ -33,7 +30,7 @@ void treat_throat(Game& game) {
 
 void treat_ears(Game& game) {
     using enum Doctor_View_Ear_Cleaning::Step;
-    const Skeleton& kitty = *game.all<Skeleton>().front();
+    const Skeleton& kitty = game.first<Skeleton>();
     switch (game.step()) {
         case First_Torch:
         case Second_Torch: return apply(game, {kitty.slot_alpha("R_Ear_Germs") > 0 ? 540 : 200, 800});
@@ -50,7 +47,7 @@ void treat_ears(Game& game) {
 
 void treat_fever(Game& game) {
     using enum Doctor_View_Fever::Step;
-    const Skeleton& kitty = *game.all<Skeleton>().front();
+    const Skeleton& kitty = game.first<Skeleton>();
     const Sprite& spoon = game.sprite("DV_Syrup_Spoon.png");
     switch (game.step()) {
         case Thermometer: return apply(game, {425, 625});

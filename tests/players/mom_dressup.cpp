@@ -10,7 +10,7 @@ namespace {
 void dress(Game& game) {
     constexpr std::array Thumbs{"DV_Top_Thumb_2.png", "DV_Pant_Thumb_2.png", "DV_Shoes_Thumb_3.png",
                                 "DV_Bag_Thumb_2.png"};
-    const Done_Rope& rope = *game.all<Done_Rope>().front();
+    const Done_Rope& rope = game.first<Done_Rope>();
     game.wait(0.6);
     if (rope.Hangs()) return game.tap(rope.button);
     if (rope.tag == Done_Rope::Up) game.tap(game.sprite(Thumbs[std::lround(game.trace.now) % Thumbs.size()]));

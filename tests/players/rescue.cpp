@@ -6,11 +6,9 @@ namespace {
 
 // Those that still need treating, and are not inside a closed close-up.
 std::vector<Vec2> waiting(const Game& game, const char* image) {
-    std::vector<Vec2> places;
-    for (const Sprite* thing : game.sprites(image)) {
-        if (thing->tag == NoTag && thing->parent()->scale.x > 0) places.push_back(game.centre_of(*thing));
-    }
-    return places;
+    std::vector<const Sprite*> things = game.sprites(image);
+    std::erase_if(things, [](const Sprite* thing) { return thing->parent()->scale.x <= 0; });
+    return game.untouched_places(things);
 }
 
 // The tool lies on the plate, and the plate has come to rest.
@@ -19,15 +17,8 @@ bool take(Game& game, const char* thumb_image) {
     return game.holding() ? game.pick(thumb) : thumb.visible && !thumb.parent()->busy() && game.pick(thumb);
 }
 
-// `reach` is from the finger to where the tool works.
 void work_over(Game& game, const char* thumb, const std::vector<Vec2>& places, Vec2 reach, double seconds_each) {
-    if (!take(game, thumb)) return;
-    for (const Vec2 place : places) {
-        if (!game.holding()) break;
-        game.slide(place - reach, 8);
-        game.rub(place - reach, place - reach + Vec2{10, 10}, seconds_each);
-    }
-    game.up();
+    if (take(game, thumb)) game.work_over(game.sprite(thumb), places, reach, seconds_each);
 }
 
 void bring(Game& game, const char* thumb, Vec2 to) {
@@ -35,10 +26,8 @@ void bring(Game& game, const char* thumb, Vec2 to) {
 }
 
 void bin_rubbish(Game& game) {
-    for (int n = 1; n <= 6; ++n) {
-        const Sprite& item = game.sprite(numbered("KRV_Garbage_%d.png", n));
-        if (item.tag == NoTag) return game.carry(item, game.sprite("KRV_Dustbin_Back.png").position + Vec2{0, 70});
-    }
+    const Sprite* item = First_Untouched(game.sprites("KRV_Garbage_%d.png", 6));
+    if (item) game.carry(*item, game.sprite("KRV_Dustbin_Back.png").position + Vec2{0, 70});
 }
 
 // The last three markers are those of the cuts.
@@ -68,15 +57,16 @@ void rescue(Game& game) {
         case Freshener: return work_over(game, "KRV_RoomFreshner_Thumb.png", {{480, 700}, {200, 850}}, {}, 2.2);
         case Dirt_Brush: return work_over(game, "KRV_DirtBrush_Thumb.png", dirt_places(game), {-150, 20}, 1.1);
         case Cream:
-            for (const Vec2 cut : waiting(game, "KRV_Dirt_1.png"))
+            for (const Vec2 cut : waiting(game, "KRV_Dirt_1.png")) {
                 bring(game, "KRV_Cream_Thumb.png", cut + Vec2{100, 40});
+            }
             return;
         case Towel: return work_over(game, "KRV_Towel_Thumb.png", waiting(game, "KRV_Body_Cream.png"), {}, 1.9);
         case BandAids_On:
             return bring(game, "KRV_Bandaid_Thumb.png", waiting(game, "KRV_BandAid_Use.png").front() - Vec2{0, 95});
         case BandAids_Off:
             for (const Sprite* band_aid : game.sprites("KRV_BandAid_Use.png")) {
-                if (band_aid->tag == 1) game.tap(*band_aid);
+                if (band_aid->tag == Done) game.tap(*band_aid);
                 game.wait(0.3);
             }
             return;

@@ -191,6 +191,26 @@ void Game::carry(const Node& thumb, Vec2 to) {
     up();
 }
 
+void Game::slide_and_rub(Vec2 a, Vec2 b, double seconds) {
+    slide(a, 8);
+    rub(a, b, seconds);
+}
+
+void Game::rub_with(const Node& thumb, Vec2 a, Vec2 b, double seconds) {
+    if (!pick(thumb)) return;
+    slide_and_rub(a, b, seconds);
+    up();
+}
+
+void Game::work_over(const Node& thumb, const std::vector<Vec2>& places, Vec2 reach, double seconds_each) {
+    if (!pick(thumb)) return;
+    for (const Vec2 place : places) {
+        if (!holding() || thumb.tag == Done) break;
+        slide_and_rub(place - reach, place - reach + Vec2{15, 10}, seconds_each);
+    }
+    up();
+}
+
 // ---- Playing ----
 
 void Game::take_turn() {
@@ -279,6 +299,22 @@ const Sprite& Game::sprite(const std::string& image) const {
     const std::vector<const Sprite*> found = sprites(image);
     if (found.empty()) throw std::logic_error("nothing in " + screen_name() + " shows " + image);
     return *found.front();
+}
+
+std::vector<const Sprite*> Game::sprites(const char* pattern, int count) const {
+    std::vector<const Sprite*> found;
+    for (int n = 1; n <= count; ++n) {
+        if (const auto showing = sprites(numbered(pattern, n)); !showing.empty()) found.push_back(showing.front());
+    }
+    return found;
+}
+
+std::vector<Vec2> Game::untouched_places(const std::vector<const Sprite*>& things) const {
+    std::vector<Vec2> places;
+    for (const Sprite* thing : things) {
+        if (thing->tag == NoTag) places.push_back(centre_of(*thing));
+    }
+    return places;
 }
 
 Vec2 Game::centre_of(const Node& node) const {

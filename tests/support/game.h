@@ -82,6 +82,13 @@ public:
     bool pick(const Node& thumb);
     // Picks it, slides the finger there and lets go.
     void carry(const Node& thumb, Vec2 to);
+    // With the finger down: slides to `a`, and rubs from there.
+    void slide_and_rub(Vec2 a, Vec2 b, double seconds);
+    // Picks the tool, rubs between the two points and lets go.
+    void rub_with(const Node& thumb, Vec2 a, Vec2 b, double seconds);
+    // The same around each place in turn, for as long as the tool stays in the hand. `reach` is from the finger to
+    // where the tool works.
+    void work_over(const Node& thumb, const std::vector<Vec2>& places, Vec2 reach, double seconds_each);
     // Puts the finger down if it is not, so that it can carry on with a tool that is held already.
     void touch_at(Vec2 point);
 
@@ -108,6 +115,8 @@ public:
     std::vector<const Sprite*> sprites(const std::string& image) const;
     // The first of them; throws if there is none.
     const Sprite& sprite(const std::string& image) const;
+    // The first sprite of each picture of a numbered set, from 1 to `count`. One that none shows is left out.
+    std::vector<const Sprite*> sprites(const char* pattern, int count) const;
     template <class T>
     std::vector<const T*> all() const {
         std::vector<const T*> found;
@@ -116,8 +125,15 @@ public:
         });
         return found;
     }
+    // Throws if there is none.
+    template <class T>
+    const T& first() const {
+        return *all<T>().at(0);
+    }
     // The middle of its bounding box.
     Vec2 centre_of(const Node& node) const;
+    // Those of the sprites that are not yet done.
+    std::vector<Vec2> untouched_places(const std::vector<const Sprite*>& things) const;
     Rect visible_area() const;
 
     Engine& engine() { return *engine_; }
