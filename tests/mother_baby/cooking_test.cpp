@@ -1,9 +1,7 @@
-#include <gmock/gmock.h>
-
 #include "mother_baby/Juice_Making_View.h"
 #include "mother_baby/Sandwich_View.h"
 #include "mother_baby/Tost_Making_View.h"
-#include "support/game.h"
+#include "support/level_test.h"
 
 namespace harness {
 namespace {
@@ -13,14 +11,9 @@ using testing::Each;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-class Cooking : public testing::Test {
+class Cooking : public LevelTest {
 protected:
-    void start_at(const std::string& screen, int step) {
-        game.open(screen);
-        ASSERT_TRUE(game.play_to_step(step));
-        game.wait(1.6);  // for the step's things to come to rest
-        game.trace.clear();
-    }
+    explicit Cooking(const char* kitchen) : LevelTest(kitchen, 1.6) {}
     bool hand_shows() const {
         const Sprite& hand = game.sprite("Hand_indication.png");
         return hand.visible && hand.opacity > 0;
@@ -30,15 +23,21 @@ protected:
         game.wait_until([scene = director().front()] { return director().front() != scene; });
         return game.trace.now - from;
     }
-
-    Game game;
 };
-using Toast = Cooking;
-using Sandwich = Cooking;
-using FruitBowl = Cooking;
+struct Toast : Cooking {
+    Toast() : Cooking("Tost_Making_View") {}
+};
+
+struct Sandwich : Cooking {
+    Sandwich() : Cooking("Sandwich_View") {}
+};
+
+struct FruitBowl : Cooking {
+    FruitBowl() : Cooking("Juice_Making_View") {}
+};
 
 TEST_F(Toast, AMissedSliceGoesHomeAndEitherMayGoInFirst) {
-    start_at("Tost_Making_View", Tost_Making_View::Into_Toaster);
+    start_at(Tost_Making_View::Into_Toaster);
     const Sprite& left = game.sprite("TMV_Plate_Normal_Tost_1.png");
     const Sprite& right = game.sprite("TMV_Plate_Normal_Tost_2.png");
     const std::vector<const Sprite*> toasts = game.sprites("TMV_Normal_toast.png");
@@ -71,7 +70,7 @@ TEST_F(Toast, TheLightsTakeTurnsAndTheToasterFallsSilentAtTheThird) {
 }
 
 TEST_F(Toast, WhereTheToastsOverlapTheFrontOneIsPicked) {
-    start_at("Tost_Making_View", Tost_Making_View::Onto_Plate);
+    start_at(Tost_Making_View::Onto_Plate);
     const std::vector<const Sprite*> toasts = game.sprites("TMV_baked_toast.png");
     game.drag({209, 640}, {445, 260});
     EXPECT_TRUE(toasts[0]->visible);
@@ -80,7 +79,7 @@ TEST_F(Toast, WhereTheToastsOverlapTheFrontOneIsPicked) {
 }
 
 TEST_F(Toast, EachTakesSeventeenStrokesAndMoreDoNothing) {
-    start_at("Tost_Making_View", Tost_Making_View::Spreading);
+    start_at(Tost_Making_View::Spreading);
     ASSERT_TRUE(game.pick(game.sprite("TMV_Cheese_Spoon.png")));
     for (int i = 0; i < 30; ++i) game.move({200, 380 + i});
     EXPECT_EQ(game.sprite("TMV_Plate_Butter_1.png").opacity, 255);
@@ -94,7 +93,7 @@ TEST_F(Toast, EachTakesSeventeenStrokesAndMoreDoNothing) {
 }
 
 TEST_F(Sandwich, TheSpreadIsNeverDroppedOnAndKeepsWhatWasRubbed) {
-    start_at("Sandwich_View", Sandwich_View::Cheese_Spread);
+    start_at(Sandwich_View::Cheese_Spread);
     const Sprite& tub = game.sprite("MSV_Plate_Item_8.png");
     const auto rub = [&](int strokes) {
         ASSERT_TRUE(game.pick(tub));
@@ -111,7 +110,7 @@ TEST_F(Sandwich, TheSpreadIsNeverDroppedOnAndKeepsWhatWasRubbed) {
 }
 
 TEST_F(Sandwich, TheLastSliceCompletesThePileAndEndsTheScreen) {
-    start_at("Sandwich_View", Sandwich_View::Top_Slice);
+    start_at(Sandwich_View::Top_Slice);
     const Sprite& slice = game.sprite("MSV_Plate_Item_9.png");
     const Sprite& plate = game.sprite("MSV_Big_Plate.png");
     game.drag(game.centre_of(slice), {400, 800});
@@ -125,7 +124,7 @@ TEST_F(Sandwich, TheLastSliceCompletesThePileAndEndsTheScreen) {
 }
 
 TEST_F(FruitBowl, ACutNeedsAMovingFingerAndARestingKnife) {
-    start_at("Juice_Making_View", Juice_Making_View::Cut_Apple);
+    start_at(Juice_Making_View::Cut_Apple);
     game.drag({600, 270}, {290, 240});
     game.wait(0.6);
     game.tap({284, 360});
@@ -140,7 +139,7 @@ TEST_F(FruitBowl, ACutNeedsAMovingFingerAndARestingKnife) {
 }
 
 TEST_F(FruitBowl, TheUsedKnifeCannotBePickedAsItLeaves) {
-    start_at("Juice_Making_View", Juice_Making_View::Cut_Apple);
+    start_at(Juice_Making_View::Cut_Apple);
     const Sprite& knife = game.sprite("Cutting_Knife.png");
     ASSERT_TRUE(game.play_until([&] { return knife.visible && knife.tag != NoTag; }));
     game.lift_all();
@@ -155,7 +154,7 @@ TEST_F(FruitBowl, TheUsedKnifeCannotBePickedAsItLeaves) {
 }
 
 TEST_F(FruitBowl, AKnifeCaughtOnItsWayHomeStillGetsThere) {
-    start_at("Juice_Making_View", Juice_Making_View::Cut_Apple);
+    start_at(Juice_Making_View::Cut_Apple);
     const Sprite& knife = game.sprite("Cutting_Knife.png");
     const Vec2 home = knife.position;
     game.drag(home, {400, 900});
@@ -166,7 +165,7 @@ TEST_F(FruitBowl, AKnifeCaughtOnItsWayHomeStillGetsThere) {
 }
 
 TEST_F(FruitBowl, ASecondFingerCannotTakeTheOtherBananaSlice) {
-    start_at("Juice_Making_View", Juice_Making_View::Banana_Into_Bowl);
+    start_at(Juice_Making_View::Banana_Into_Bowl);
     const std::array slices{&game.sprite("cut_banana_1.png"), &game.sprite("cut_banana_2.png")};
     game.down(slices[0]->position, 0);
     game.down(slices[1]->position, 1);
@@ -177,7 +176,7 @@ TEST_F(FruitBowl, ASecondFingerCannotTakeTheOtherBananaSlice) {
 }
 
 TEST_F(FruitBowl, APieceLetGoUnderAPopupIsNotLost) {
-    start_at("Juice_Making_View", Juice_Making_View::Apple_Into_Bowl);
+    start_at(Juice_Making_View::Apple_Into_Bowl);
     game.down({107, 353});
     game.slide({107, 700});
     game.back();
@@ -187,7 +186,7 @@ TEST_F(FruitBowl, APieceLetGoUnderAPopupIsNotLost) {
 }
 
 TEST_F(FruitBowl, BlendingRunsOnceAndEndsTheScreen) {
-    start_at("Juice_Making_View", Juice_Making_View::Blender_Button);
+    start_at(Juice_Making_View::Blender_Button);
     game.tap(game.sprite("Use_Blender_off.png"));
     game.wait(2.9);
     game.tap(game.sprite("Use_Blender_on.png"));

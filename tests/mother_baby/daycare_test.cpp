@@ -1,7 +1,5 @@
-#include <gmock/gmock.h>
-
 #include "mother_baby/Daycare_Tools.h"
-#include "support/game.h"
+#include "support/level_test.h"
 
 namespace harness {
 namespace {
@@ -9,18 +7,12 @@ namespace {
 using enum DaycareView::Step;
 using testing::ElementsAre;
 
-class Daycare : public testing::Test {
+class Daycare : public LevelTest {
 protected:
-    void start_at(DaycareView::Step step) {
-        game.open("DaycareView");
-        ASSERT_TRUE(game.play_to_step(step));
-        game.lift_all();
-        game.trace.clear();
-    }
+    Daycare() : LevelTest("DaycareView", 0) {}
     bool pick() { return game.pick(game.sprite(Tool_Of(game.step()).thumb)); }
-    const Skeleton& baby() const { return *game.all<Skeleton>().front(); }
-    const Node& hand() const { return *game.all<Hint_Hand>().front(); }
-    const Progress_Panel& progress() const { return *game.all<Progress_Panel>().front(); }
+    const Skeleton& baby() const { return game.first<Skeleton>(); }
+    const Node& hand() const { return game.first<Hint_Hand>(); }
     const Sprite& nail(int stage, int k) const { return game.sprite(numbered("DCV_Cut_Nail_%d_%d.png", stage, k)); }
     // Each is slow enough to count.
     void stroke(Vec2 at, int times) {
@@ -29,8 +21,6 @@ protected:
             game.wait(0.25);
         }
     }
-
-    Game game;
 };
 
 TEST_F(Daycare, GoesThroughItsStepsWithTheNailsTwiceAndLeavesTheBabyCaredFor) {
@@ -155,7 +145,7 @@ TEST_F(Daycare, ATowelPickedAgainKeepsItsProgressAndIsHeardAgain) {
         ASSERT_TRUE(pick());
         stroke({320, 520}, 3);
         EXPECT_EQ(audio().loops().size(), 1U);
-        EXPECT_EQ(progress().Percent(), 9 * attempt);
+        EXPECT_EQ(percent(), 9 * attempt);
         game.up();
         game.wait(0.3);
         EXPECT_TRUE(audio().loops().empty());
@@ -172,7 +162,7 @@ TEST_F(Daycare, AToolOutlastsAPopupButItsSoundEndsWithTheTouch) {
     stroke({320, 520}, 1);
     game.up();
     EXPECT_TRUE(game.holding());
-    EXPECT_EQ(progress().Percent(), 3);
+    EXPECT_EQ(percent(), 3);
     EXPECT_TRUE(audio().loops().empty());
 }
 

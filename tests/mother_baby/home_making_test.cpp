@@ -1,7 +1,5 @@
-#include <gmock/gmock.h>
-
 #include "mother_baby/Home_Making.h"
-#include "support/game.h"
+#include "support/level_test.h"
 
 namespace harness {
 namespace {
@@ -10,21 +8,12 @@ using testing::DoubleNear;
 using testing::ElementsAre;
 using enum Home_Making::Step;
 
-class Home : public testing::Test {
+class Home : public LevelTest {
 protected:
-    // Until the step's first hint.
-    void start_at(Home_Making::Step step) {
-        game.open("Home_Making");
-        ASSERT_TRUE(game.play_to_step(step));
-        game.wait(2.1);
-        game.trace.clear();
-    }
+    Home() : LevelTest("Home_Making", 2.1) {}
     const Sprite& item(const char* format, int n) const { return game.sprite(numbered(format, n)); }
-    const Sprite& arrow() const { return game.all<Hand_Indication>().front()->Arrow(); }
-    const Skeleton& baby() const { return *game.all<Skeleton>().front(); }
-    float percent() const { return game.all<ProgressBar>().front()->percent(); }
-
-    Game game;
+    const Sprite& arrow() const { return game.first<Hand_Indication>().Arrow(); }
+    const Skeleton& baby() const { return game.first<Skeleton>(); }
 };
 
 TEST_F(Home, TrashDroppedBesideTheBinGoesBack) {

@@ -1,7 +1,5 @@
-#include <gmock/gmock.h>
-
 #include "mother_baby/Mom_Doctor_View.h"
-#include "support/game.h"
+#include "support/level_test.h"
 
 namespace harness {
 namespace {
@@ -12,20 +10,12 @@ using testing::ElementsAre;
 constexpr Vec2 Machine{340, 260};
 constexpr Vec2 Belly{349, 551};
 
-class CheckUp : public testing::Test {
+class CheckUp : public LevelTest {
 protected:
     // On the widest screen, where the edges are furthest out.
-    CheckUp() : game({.screen = Tablet}) {}
+    CheckUp() : LevelTest("Mom_Doctor_View", 0, {.screen = Tablet}) {}
 
-    void start_at(Mom_Doctor_View::Step step) {
-        game.open("Mom_Doctor_View");
-        ASSERT_TRUE(game.play_to_step(step));
-        game.lift_all();
-        game.trace.clear();
-    }
     const Sprite& hand() const { return game.sprite("Hand_indication.png"); }
-
-    Game game;
 };
 
 TEST_F(CheckUp, EachToolIsPraisedAndFallsSilentAndTheBabyIsBorn) {

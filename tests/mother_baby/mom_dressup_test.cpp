@@ -18,7 +18,7 @@ std::vector<std::string> worn(const Game& game) {
     for (const Garment& garment : Garments) {
         for (int item = 1; item <= Items_A_Garment; ++item) {
             const std::string slot = numbered(garment.slot, item);
-            if (game.all<Skeleton>().front()->slot_alpha(slot) > 0) slots.push_back(slot);
+            if (game.first<Skeleton>().slot_alpha(slot) > 0) slots.push_back(slot);
         }
     }
     return slots;
@@ -88,7 +88,7 @@ TEST(MomDressup, TapsAndPraiseAreThrottled) {
 TEST(MomDressup, TheRopeWaitsForAllFourCategoriesAndEndsTheLevelOnce) {
     Game game;
     game.open("Mom_Dressup_View");
-    const Done_Rope& rope = *game.all<Done_Rope>().front();
+    const Done_Rope& rope = game.first<Done_Rope>();
     for (const char* thumb : {"Top_Thumb_1", "Top_Thumb_2", "Pant_Thumb_1", "Bag_Thumb_1", "Shoes_Thumb_4"}) {
         EXPECT_FALSE(rope.visible) << thumb;
         choose(game, named("DV_%s.png", thumb));

@@ -1,7 +1,5 @@
-#include <gmock/gmock.h>
-
 #include "mother_baby/Teeth_Cleaning_View.h"
-#include "support/game.h"
+#include "support/level_test.h"
 
 namespace harness {
 namespace {
@@ -10,19 +8,11 @@ using enum Teeth_Cleaning_View::Step;
 using testing::DoubleNear;
 using testing::ElementsAre;
 
-class TeethCleaning : public testing::Test {
+class TeethCleaning : public LevelTest {
 protected:
-    void start_at(Teeth_Cleaning_View::Step step) {
-        game.open("Teeth_Cleaning_View");
-        ASSERT_TRUE(game.play_to_step(step));
-        game.lift_all();
-        game.trace.clear();
-    }
-    const Sprite& held_tool() const { return *game.all<Held_Tool>().front(); }
-    const Progress_Panel& progress() const { return *game.all<Progress_Panel>().front(); }
+    TeethCleaning() : LevelTest("Teeth_Cleaning_View", 0) {}
+    const Sprite& held_tool() const { return game.first<Held_Tool>(); }
     const Sprite& insect(int n) const { return game.sprite(numbered("TCV_Insect_%d.png", n)); }
-
-    Game game;
 };
 
 TEST_F(TeethCleaning, EndsWithNothingLeftOnTheTeethAndTheInterstitialComesAfterTheInsects) {
@@ -48,7 +38,7 @@ TEST_F(TeethCleaning, ADroppedSprayFallsSilentAndKeepsItsProgress) {
         game.up();
         game.wait(0.3);
         EXPECT_TRUE(audio().loops().empty());
-        EXPECT_NEAR(progress().Percent(), 15 * attempt, 0.01);  // every second move finds the bar still filling
+        EXPECT_NEAR(percent(), 15 * attempt, 0.01);  // every second move finds the bar still filling
     }
     EXPECT_EQ(game.trace.count("sound", "Panel"), 1);
 }
@@ -101,10 +91,10 @@ TEST_F(TeethCleaning, TheLaidTongueCleanerSlidesUpAndDownAndRubsOnlyUnderTheFing
     game.wait(0.4);
     game.drag({100, 300}, {100, 700});
     EXPECT_EQ(held_tool().position, Vec2(325.97, 320));
-    EXPECT_EQ(progress().Percent(), 0);
+    EXPECT_EQ(percent(), 0);
     game.drag({326, 300}, {326, 100});
     EXPECT_EQ(held_tool().position, Vec2(325.97, 170));
-    EXPECT_GT(progress().Percent(), 0);
+    EXPECT_GT(percent(), 0);
 }
 
 TEST_F(TeethCleaning, ASyringePickedBeforeItsHintKeepsItsDropZone) {

@@ -1,7 +1,5 @@
-#include <gmock/gmock.h>
-
 #include "kitty_care/daily_life/Sleeping_View.h"
-#include "support/game.h"
+#include "support/level_test.h"
 
 namespace harness {
 namespace {
@@ -10,22 +8,13 @@ using enum Sleeping_View::Step;
 using testing::DoubleNear;
 using testing::ElementsAre;
 
-class Bedtime : public testing::Test {
+class Bedtime : public LevelTest {
 protected:
-    // Once the hint for the step shows.
-    void start_at(Sleeping_View::Step step) {
-        game.open("Sleeping_View");
-        ASSERT_TRUE(game.play_to_step(step));
-        game.wait(8.1);
-        game.trace.clear();
-    }
-    Vec2 hint() const { return game.all<Pointer_Hint>().front()->position; }
-    float percent() const { return game.all<ProgressBar>().front()->percent(); }
+    Bedtime() : LevelTest("Sleeping_View", 8.1) {}
+    Vec2 hint() const { return pointer().position; }
     void wiggle(Vec2 at, int moves) {
         for (int i = 0; i < moves; ++i) game.move(at + Vec2{i % 2, 0});
     }
-
-    Game game;
 };
 
 TEST_F(Bedtime, KeepsTheLastScreensCornerAndTogglesTheCurtainOnceForADoubleTap) {

@@ -29,10 +29,10 @@ protected:
     }
     Slots worn() const {
         Slots slots = Wardrobe_Slots() + Default_Top_Slots() + Slots{"Default_Dress_Bottom"};
-        std::erase_if(slots, [&](const auto& slot) { return game.all<Skeleton>().front()->slot_alpha(slot) == 0; });
+        std::erase_if(slots, [&](const auto& slot) { return game.first<Skeleton>().slot_alpha(slot) == 0; });
         return slots;
     }
-    const Done_Rope& rope() const { return *game.all<Done_Rope>().front(); }
+    const Done_Rope& rope() const { return game.first<Done_Rope>(); }
 
     Game game;
 };

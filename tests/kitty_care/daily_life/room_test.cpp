@@ -1,7 +1,6 @@
-#include <gmock/gmock.h>
-
 #include "kitty_care/daily_life/RoomDecoration_View.h"
 #include "players/choosing.h"
+#include "support/level_test.h"
 
 namespace harness {
 namespace {
@@ -12,16 +11,18 @@ using testing::DoubleNear;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-class Room : public testing::Test {
+struct Preloads : Graphics {
+    void prepare(const std::shared_ptr<Image>& image) override { images[image->path] = image; }
+    bool holds(const std::string& file) { return !images[kitty_asset(file)].expired(); }
+    std::map<std::string, std::weak_ptr<Image>> images;
+};
+
+// The graphics come first, since they must outlive the game.
+class Room : protected Preloads, public LevelTest {
 protected:
-    void start_at(RoomDecoration_View::Step step) {
-        game.open("RoomDecoration_View");
-        ASSERT_TRUE(game.play_to_step(step));
-        game.wait(1.3);
-        game.trace.clear();
-    }
+    Room() : LevelTest("RoomDecoration_View", 1.3, {.graphics = this}) {}
     const Sprite& spot(int n) const { return game.sprite(numbered("RDV_Dirt_%d.png", n)); }
-    const Item_Panel& panel() const { return *game.all<Item_Panel>().front(); }
+    const Item_Panel& panel() const { return game.first<Item_Panel>(); }
     void tap_icon(int kind) {
         game.tap(game.centre_of(*game.sprites("DV_Thumb_Exclamate.png").at(kind - 1)->parent()));
     }
@@ -29,13 +30,6 @@ protected:
         tap_icon(kind);
         game.wait(1.3);
     }
-
-    struct Preloads : Graphics {
-        void prepare(const std::shared_ptr<Image>& image) override { images[image->path] = image; }
-        bool holds(const std::string& file) { return !images[kitty_asset(file.c_str())].expired(); }
-        std::map<std::string, std::weak_ptr<Image>> images;
-    } preloads;
-    Game game{{.graphics = &preloads}};
 };
 
 TEST_F(Room, JunkDroppedBesideTheBinGoesBack) {
@@ -82,7 +76,7 @@ TEST_F(Room, AMopPutDownEarlyKeepsItsProgress) {
         game.wait(0.6);
     }
     EXPECT_EQ(spot(1).opacity, 255 - 10 * 15);  // a rub counts once in 0.1 s
-    EXPECT_NEAR(game.all<Progress_Panel>().front()->Percent(), 1000.0 / 51, 0.01);
+    EXPECT_NEAR(percent(), 1000.0 / 51, 0.01);
     EXPECT_THAT(game.trace.texts("sound", "Panel"), ElementsAre(kitty_asset("PanelIn.mp3")));
 }
 
@@ -101,7 +95,7 @@ TEST_F(Room, EveryDecorationCanBeReachedAndTheRopeDropsOnce) {
     const std::array pictures{"RDV_FloorBg_%d.png", "RDV_WallBg_%d.png", "RDV_Carpet_%d.png", "RDV_CraddlesBack_%d.png",
                               "RDV_Toy_%d.png"};
     for (int kind = Floor; kind <= Toy; ++kind) {
-        EXPECT_FALSE(game.all<Done_Rope>().front()->visible);
+        EXPECT_FALSE(game.first<Done_Rope>().visible);
         open_category(kind);
         for (int item = 1; item <= 8; ++item) {
             choose_item(game, item);
@@ -117,10 +111,10 @@ TEST_F(Room, EveryDecorationCanBeReachedAndTheRopeDropsOnce) {
 TEST_F(Room, OnlyTheOpenCategorysPicturesAreKeptReady) {
     start_at(Decorating);
     open_category(Wall);
-    EXPECT_TRUE(preloads.holds("RDV_WallBg_8.png"));
+    EXPECT_TRUE(holds("RDV_WallBg_8.png"));
     open_category(Floor);
-    EXPECT_TRUE(preloads.holds("RDV_FloorBg_8.png"));
-    EXPECT_FALSE(preloads.holds("RDV_WallBg_8.png"));
+    EXPECT_TRUE(holds("RDV_FloorBg_8.png"));
+    EXPECT_FALSE(holds("RDV_WallBg_8.png"));
 }
 
 TEST_F(Room, QuickTapsLeaveThePanelInItsPlace) {
@@ -137,7 +131,7 @@ TEST_F(Room, QuickTapsLeaveThePanelInItsPlace) {
 
 TEST_F(Room, TheEndingWaitsForAnOpenListToLeave) {
     start_at(Decorating);
-    const Done_Rope& rope = *game.all<Done_Rope>().front();
+    const Done_Rope& rope = game.first<Done_Rope>();
     ASSERT_TRUE(game.play_until([&] { return rope.tag == Done_Rope::Tapped; }));
     const double tapped = game.trace.now;
     game.up();

@@ -37,8 +37,9 @@ TEST(ShoppingLevel, WhatGoesInTheTrolleyFillsTheBagsAndIsEaten) {
             for (const auto& image : shown_images(game.sprite("SV_Trolly_Back.png"), "Item")) bought.push_back(image);
         }
         ASSERT_EQ(std::set(bought.begin(), bought.end()).size(), 8);
-        for (const auto& image : bought)
+        for (const auto& image : bought) {
             bought_as_food.push_back(kitty_asset("EV_Food") + image.substr(image.size() - 8));
+        }
         lists.insert(bought);
 
         ASSERT_TRUE(game.play_until([&] { return game.screen_name() == "Shopping_Bill_View"; }));
@@ -52,7 +53,7 @@ TEST(ShoppingLevel, WhatGoesInTheTrolleyFillsTheBagsAndIsEaten) {
         ASSERT_TRUE(game.play_until([&] { return game.screen_name() == "Eating_View"; }));
         for (int count = 1; count <= Eating_View::Ending; ++count) {
             ASSERT_TRUE(game.play_to_step(count));
-            const std::string image = game.all<Held_Tool>().front()->image_path();
+            const std::string image = game.first<Held_Tool>().image_path();
             eaten.push_back(image.ends_with("_0.png") ? kitty_asset("EV_Food_1_2.png") : image);
         }
         EXPECT_THAT(eaten, testing::UnorderedElementsAreArray(bought_as_food));
@@ -144,7 +145,7 @@ TEST_F(Shopping, OnlyAListedProductIsTakenAndOnlyOnceAndTheThirdIsPraised) {
     for (int number = 1; number <= 8; ++number) {
         if (!listed.contains(number)) tap_product(number);
     }
-    const Pointer_Hint& pointer = *game.all<Pointer_Hint>().front();
+    const Pointer_Hint& pointer = game.first<Pointer_Hint>();
     EXPECT_TRUE(pointer.visible);
     EXPECT_LT(distance(pointer.position, game.centre_of(game.sprite(Bought(0, 0).Rack_Image()))), 1);
     tap_product(List_Entry(0, 1));
@@ -172,7 +173,7 @@ TEST_F(Shopping, TheBillWaitsForItsPrintingAndAMissedDropComesBackWithTheHint) {
     game.drag(bill.position, {150, 700});
     EXPECT_FALSE(game.pick(bill));  // it is flying back
     game.wait(1);
-    const Pointer_Hint& pointer = *game.all<Pointer_Hint>().front();
+    const Pointer_Hint& pointer = game.first<Pointer_Hint>();
     EXPECT_TRUE(bill.visible && pointer.visible);
     EXPECT_EQ(pointer.position, bill.position);
 
@@ -225,7 +226,7 @@ TEST_F(Meal, TheDrinkHasNoPlateButThePlatedFoodAfterItHasItsDish) {
 TEST_F(Meal, AnEatenLineCannotBeServedAgainBeforeItTurnsGrey) {
     serve(1);
     feed();
-    const Held_Tool& held = *game.all<Held_Tool>().front();
+    const Held_Tool& held = game.first<Held_Tool>();
     ASSERT_TRUE(game.wait_until([&] { return !held.busy(); }));
     ASSERT_EQ(line(1).colour, White);
     serve(1);
@@ -234,11 +235,11 @@ TEST_F(Meal, AnEatenLineCannotBeServedAgainBeforeItTurnsGrey) {
 
 TEST_F(Meal, TheHintIsSkippedIfSomethingIsServedBeforeIt) {
     serve(3);
-    EXPECT_FALSE(game.all<Pointer_Hint>().front()->visible);
+    EXPECT_FALSE(game.first<Pointer_Hint>().visible);
 }
 
 TEST_F(Meal, AfterAMissThePointerShowsADragThatFeedsHer) {
-    const Pointer_Hint& pointer = *game.all<Pointer_Hint>().front();
+    const Pointer_Hint& pointer = game.first<Pointer_Hint>();
     for (const int number : {1, 2, 4}) {
         serve(number);
         game.tap({392, 300});

@@ -1,9 +1,7 @@
-#include <gmock/gmock.h>
-
 #include "kitty_care/daily_life/KittyWakeup_View1.h"
 #include "kitty_care/daily_life/KittyWakeup_View2.h"
 #include "kitty_care/daily_life/Sleeping_View.h"
-#include "support/game.h"
+#include "support/level_test.h"
 
 namespace harness {
 namespace {
@@ -13,15 +11,10 @@ using testing::DoubleNear;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-class Wakeup : public testing::Test {
+class Wakeup : public LevelTest {
 protected:
-    void start_furnishing() {
-        game.open("KittyWakeup_View1");
-        ASSERT_TRUE(game.play_to_step(KittyWakeup_View1::Furnish));
-        game.wait(1.1);
-        game.trace.clear();
-    }
-    const Choice_Panel& choices() const { return *game.all<Choice_Panel>().front(); }
+    Wakeup() : LevelTest("KittyWakeup_View1", 1.1) {}
+    const Choice_Panel& choices() const { return game.first<Choice_Panel>(); }
     void open_row(Choice_Panel::Category category) {
         game.tap(*choices().category_thumbs[category - 1]);
         game.wait(0.5);
@@ -35,8 +28,6 @@ protected:
     void expect_at(const std::string& image, Vec2 place) const {
         EXPECT_LT(distance(game.sprite(image).position, place), 0.01) << image << " in " << game.screen_name();
     }
-
-    Game game;
 };
 
 TEST_F(Wakeup, APartFitsOnlyItsOwnPlaceAndTheGhostShowsTheFirstOneLeft) {
@@ -58,11 +49,11 @@ TEST_F(Wakeup, APartFitsOnlyItsOwnPlaceAndTheGhostShowsTheFirstOneLeft) {
     EXPECT_TRUE(three.visible);
     EXPECT_EQ(three.colour, White);
     EXPECT_EQ(game.trace.count("sound", "KRV_Put_SFX"), 2);
-    EXPECT_EQ(game.all<Ghost_Hint>().front()->image_path(), kitty_asset("KWV_Clock_Use_Part_2.png"));
+    EXPECT_EQ(game.first<Ghost_Hint>().image_path(), kitty_asset("KWV_Clock_Use_Part_2.png"));
 }
 
 TEST_F(Wakeup, TheChosenBedroomIsTheOneInTheSecondStageAndAtBedtime) {
-    start_furnishing();
+    start_at(KittyWakeup_View1::Furnish);
     choose(Blanket, 2);
     choose(Curtain, 4);
     EXPECT_FALSE(choices().done_button.visible);
@@ -88,7 +79,7 @@ TEST_F(Wakeup, TheChosenBedroomIsTheOneInTheSecondStageAndAtBedtime) {
 
 TEST_F(Wakeup, ASecondVisitShowsTheFirstDesignsButRemembersTheLastChoice) {
     SEL_Bed = SEL_Curtain = 3;
-    start_furnishing();
+    start_at(KittyWakeup_View1::Furnish);
     EXPECT_TRUE(shows("KWV_Bed1_Back.png"));
     game.tap(game.sprite("KWV_Curtain_1_1.png"));
     EXPECT_TRUE(shows("KWV_Curtain_3_2.png"));
@@ -99,7 +90,7 @@ TEST_F(Wakeup, ASecondVisitShowsTheFirstDesignsButRemembersTheLastChoice) {
 }
 
 TEST_F(Wakeup, ATapBesideTheOpenRowOnlyClosesIt) {
-    start_furnishing();
+    start_at(KittyWakeup_View1::Furnish);
     open_row(Bed);
     game.trace.clear();
     const Vec2 on_the_mat{200, 250};
@@ -111,7 +102,7 @@ TEST_F(Wakeup, ATapBesideTheOpenRowOnlyClosesIt) {
 }
 
 TEST_F(Wakeup, QuickChoicesLeaveTheBlanketOnItsBed) {
-    start_furnishing();
+    start_at(KittyWakeup_View1::Furnish);
     choose(Blanket, 1);
     open_row(Bed);
     for (const Sprite* thumb : {choices().choice_thumbs[1], choices().choice_thumbs[2]}) {
@@ -124,7 +115,7 @@ TEST_F(Wakeup, QuickChoicesLeaveTheBlanketOnItsBed) {
 }
 
 TEST_F(Wakeup, ThePraiseAtTheHandOverIsNotSilencedByTheNewScreen) {
-    start_furnishing();
+    start_at(KittyWakeup_View1::Furnish);
     ASSERT_TRUE(game.play_until([&] { return game.trace.count("scene") > 0; }));
     EXPECT_THAT(game.trace.printed(), testing::ContainsRegex("scene KittyWakeup_View2.*sound Appriciation"));
 }
@@ -144,12 +135,11 @@ TEST_F(Wakeup, TheAlarmRingsUntilItIsTappedAfterTheWakeUpCall) {
 TEST_F(Wakeup, ThePointerComesBackAfterTheMatOrTheClockIsBounced) {
     game.open("KittyWakeup_View2");
     ASSERT_TRUE(game.play_to_step(KittyWakeup_View2::Cheer));
-    const Pointer_Hint& pointer = *game.all<Pointer_Hint>().front();
     for (const char* toy : {"KWV_Mat.png", "KWV_Clock.png"}) {
         game.tap(game.sprite(toy));
-        EXPECT_FALSE(pointer.visible) << toy;
+        EXPECT_FALSE(pointer().visible) << toy;
         game.wait(1.1);
-        EXPECT_TRUE(pointer.visible) << toy;
+        EXPECT_TRUE(pointer().visible) << toy;
     }
 }
 
@@ -160,7 +150,7 @@ TEST(WakeupHints, LeadThroughAllFiveTapsInEveryBed) {
         game.open("KittyWakeup_View2");
         game.wait(12.2);
         for (int tap = 0; tap < 5; ++tap) {
-            game.tap(game.all<Pointer_Hint>().front()->position);
+            game.tap(game.first<Pointer_Hint>().position);
             game.wait(2.1);
         }
         EXPECT_TRUE(game.wait_until([&] { return game.level_complete(); }, 2)) << "bed " << bed;

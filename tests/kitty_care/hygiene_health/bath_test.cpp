@@ -1,24 +1,16 @@
-#include <gmock/gmock.h>
-
 #include "kitty_care/hygiene_health/KittyBath_View.h"
 #include "kitty_care/hygiene_health/KittyBath_View1.h"
-#include "support/game.h"
+#include "support/level_test.h"
 
 namespace harness {
 namespace {
 
 using testing::ElementsAre;
 
-class Bath : public testing::Test {
+class Bath : public LevelTest {
 protected:
-    void start_at(KittyBath_View::Step step) {
-        game.open("KittyBath_View");
-        ASSERT_TRUE(game.play_to_step(step));
-        game.trace.clear();
-    }
+    Bath() : LevelTest("KittyBath_View", 0) {}
     const Sprite& thumb(int tool) const { return game.sprite(numbered("KBV_Tool_Thumb_%d.png", tool)); }
-
-    Game game;
 };
 
 TEST_F(Bath, BothScreensReportOneLevelAndTheInterstitialComesAfterTheGerms) {
@@ -83,12 +75,11 @@ TEST_F(Bath, TheBottleCannotBePickedAgainAfterThePour) {
 TEST_F(Bath, ATapWhereThePointerPointsIsTheRightOne) {
     using enum KittyBath_View::Step;
     game.open("KittyBath_View");
-    const Pointer_Hint& pointer = *game.all<Pointer_Hint>().front();
     for (const int step : {Tub_Tap, Into_Tub, Shower_On, Shower_Off, Head, Out_Of_Tub}) {
         ASSERT_TRUE(game.play_to_step(step));
-        ASSERT_TRUE(game.wait_until([&] { return pointer.visible; }));
-        game.tap(pointer.position);
-        EXPECT_FALSE(pointer.visible) << step;
+        ASSERT_TRUE(game.wait_until([&] { return pointer().visible; }));
+        game.tap(pointer().position);
+        EXPECT_FALSE(pointer().visible) << step;
     }
 }
 
@@ -104,12 +95,11 @@ TEST_F(Bath, ARisingBubblePopsOnce) {
 TEST_F(Bath, TheDryerWorksOnlyOverTheKitty) {
     game.open("KittyBath_View1");
     ASSERT_TRUE(game.play_to_step(KittyBath_View1::Dryer));
-    const ProgressBar& bar = *game.all<ProgressBar>().front();
     ASSERT_TRUE(game.pick(thumb(6)));
     game.rub({620, 900}, {630, 900}, 1);
-    EXPECT_EQ(bar.percent(), 0);
+    EXPECT_EQ(percent(), 0);
     game.rub({400, 330}, {410, 330}, 1);
-    EXPECT_NEAR(bar.percent(), 60 * 0.3, 0.01);
+    EXPECT_NEAR(percent(), 60 * 0.3, 0.01);
 }
 
 }  // namespace

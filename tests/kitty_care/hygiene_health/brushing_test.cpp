@@ -1,7 +1,5 @@
-#include <gmock/gmock.h>
-
 #include "kitty_care/hygiene_health/Brush_Bath_Mouth_View.h"
-#include "support/game.h"
+#include "support/level_test.h"
 
 namespace harness {
 namespace {
@@ -10,20 +8,11 @@ using enum Brush_Bath_Mouth_View::Step;
 using testing::DoubleNear;
 using testing::ElementsAre;
 
-class Brushing : public testing::Test {
+class Brushing : public LevelTest {
 protected:
-    // With the step's hint showing.
-    void start_at(Brush_Bath_Mouth_View::Step step) {
-        game.open("Brush_Bath_Mouth_View");
-        ASSERT_TRUE(game.play_to_step(step));
-        game.wait(4.5);
-        game.trace.clear();
-    }
+    Brushing() : LevelTest("Brush_Bath_Mouth_View", 4.5) {}
     bool pick(const char* thumb) { return game.pick(game.sprite(thumb)); }
     bool shows(const char* picture) const { return !game.sprites(picture).empty(); }
-    float percent() const { return game.all<ProgressBar>().front()->percent(); }
-
-    Game game;
 };
 
 TEST_F(Brushing, ReportsOneLevelAndTheInterstitialComesWhenTheMouthHasClosed) {
@@ -63,7 +52,7 @@ TEST_F(Brushing, TheLastRubNeedsOneMoreMoveAndAFailedDropKeepsItsProgress) {
 
 TEST_F(Brushing, AHintLeftOverFromAFailedDropCannotCompleteAStepTwice) {
     start_at(Soap_Face);
-    const auto& foam = game.all<Sprite_Kitty>().front()->foam;
+    const auto& foam = game.first<Sprite_Kitty>().foam;
     ASSERT_TRUE(game.play_until([&] { return !First_Untouched(foam); }));
     game.up();
     game.wait(0.55);

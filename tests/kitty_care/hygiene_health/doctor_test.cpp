@@ -1,9 +1,7 @@
-#include <gmock/gmock.h>
-
 #include "kitty_care/hygiene_health/Doctor_View_Ear_Cleaning.h"
 #include "kitty_care/hygiene_health/Doctor_View_Fever.h"
 #include "kitty_care/hygiene_health/Doctor_View_Throat.h"
-#include "support/game.h"
+#include "support/level_test.h"
 
 namespace harness {
 namespace {
@@ -14,24 +12,13 @@ using Throat = Doctor_View_Throat;
 using Ears = Doctor_View_Ear_Cleaning;
 using Fever = Doctor_View_Fever;
 
-class Doctor : public testing::Test {
+class Doctor : public LevelTest {
 protected:
-    explicit Doctor(Size screen = Small_Phone) : game({.screen = screen}) {}
+    explicit Doctor(Size screen = Small_Phone) : LevelTest("Doctor_View_Throat", 7.5, {.screen = screen}) {}
 
-    // With everything in place.
-    void start_at(const char* stage, int step) {
-        game.open(stage);
-        ASSERT_TRUE(game.play_to_step(step));
-        game.wait(7.5);
-        game.trace.clear();
-    }
     void carry_tool_to(Vec2 point) { game.drag({150 - Max_Gap_WIDTH, 110}, point); }
-    const Skeleton& kitty() const { return *game.all<Skeleton>().front(); }
-    const Pointer_Hint& pointer() const { return *game.all<Pointer_Hint>().front(); }
-    const Zoom_View& zoom() const { return *game.all<Zoom_View>().front(); }
-    float percent() const { return game.all<Progress_Panel>().front()->Percent(); }
-
-    Game game;
+    const Skeleton& kitty() const { return game.first<Skeleton>(); }
+    const Zoom_View& zoom() const { return game.first<Zoom_View>(); }
 };
 
 TEST_F(Doctor, ThreeStagesReportThreeStartsAndOneEndWithTheInterstitialBeforeTheFever) {
@@ -50,7 +37,7 @@ TEST_F(Doctor, ThreeStagesReportThreeStartsAndOneEndWithTheInterstitialBeforeThe
 }
 
 TEST_F(Doctor, TheClockWigglesOnceAtATimeAndNotUnderTheZoomView) {
-    start_at("Doctor_View_Throat", Throat::Magnifier);
+    start_at(Throat::Magnifier);
     game.tap({130, 937});
     game.tap({130, 937});
     ASSERT_TRUE(game.play_to_step(Throat::Tongue_Cleaner));
@@ -60,7 +47,7 @@ TEST_F(Doctor, TheClockWigglesOnceAtATimeAndNotUnderTheZoomView) {
 }
 
 TEST_F(Doctor, AThroatGermCanBeHitOnlyInTheAir) {
-    start_at("Doctor_View_Throat", Throat::Germ_Hunt);
+    start_at(Throat::Germ_Hunt);
     const auto germ_that = [&](const auto& test) { return First(zoom().germs, test); };
     const auto rests = [](const Sprite& germ) { return germ.visible && !germ.busy(); };
     const auto flies = [](const Sprite& germ) { return germ.position.y > 600; };
@@ -100,8 +87,9 @@ TEST_F(Doctor, TheDarkHasNoChinks) {
     const Rect sheet = game.sprite("DV_Ear_Black_Bg_1.png").extent();
     const auto tiles = game.sprites("DV_Ear_Black_Bg_2.png");
     ASSERT_EQ(tiles.size(), 8);
-    for (const Sprite* tile : tiles)
+    for (const Sprite* tile : tiles) {
         EXPECT_TRUE(tile->box().meets(sheet)) << tile->position.x << ' ' << tile->position.y;
+    }
 }
 
 TEST_F(Doctor, AnEarKeepsItsLastCottonAndTheDoneButtonWaitsForBoth) {
@@ -130,7 +118,7 @@ TEST_F(Doctor, TheThermometerCountsOnlyWithItsTipInHerMouth) {
     ASSERT_TRUE(game.wait_until([&] { return game.step() == Fever::Ice_Bag; }));
     EXPECT_NEAR(game.trace.now - dropped, 5.2, 0.03);
     EXPECT_THAT(game.trace.times("sound", "uh.mp3"), ElementsAre(DoubleNear(dropped + 2.9, 0.03)));
-    EXPECT_EQ(game.all<Label>().front()->text(), "102 C");
+    EXPECT_EQ(game.first<Label>().text(), "102 C");
 }
 
 TEST_F(Doctor, TheHintForTheOtherEyeShowsThreeSecondsAfterTheFirst) {
@@ -158,7 +146,7 @@ TEST(DoctorsPointer, AFingerThatFollowsItPlacesTheTool) {
         ASSERT_TRUE(game.play_to_step(step));
         game.wait(3);
         ASSERT_TRUE(game.pick(*game.sprite("DV_Hand_Thumb.png").children().front()));
-        game.slide(game.all<Pointer_Hint>().front()->position);
+        game.slide(game.first<Pointer_Hint>().position);
         game.trace.clear();
         game.up();
         EXPECT_EQ(game.trace.count("sound", "Tool_Exit"), 0) << stage << " sent the tool home in step " << step;

@@ -1,7 +1,5 @@
-#include <gmock/gmock.h>
-
 #include "kitty_care/hygiene_health/KittyRescue_View.h"
-#include "support/game.h"
+#include "support/level_test.h"
 
 namespace harness {
 namespace {
@@ -10,15 +8,9 @@ using testing::DoubleNear;
 using testing::ElementsAre;
 using enum KittyRescue_View::Step;
 
-class Rescue : public testing::Test {
+class Rescue : public LevelTest {
 protected:
-    // With the step's tool at rest on the plate.
-    void start_at(KittyRescue_View::Step step) {
-        game.open("KittyRescue_View");
-        ASSERT_TRUE(game.play_to_step(step));
-        game.wait(2.5);
-        game.trace.clear();
-    }
+    Rescue() : LevelTest("KittyRescue_View", 2.5) {}
     void drop(const char* thumb, Vec2 at) { game.drag(game.centre_of(game.sprite(thumb)), at); }
     // Keeps grabbing at the tool for as long as the step lasts.
     void expect_no_more_picks(const char* thumb) {
@@ -30,17 +22,13 @@ protected:
         EXPECT_EQ(game.trace.count("sound", "PanelOut"), 1);
     }
 
-    const Skeleton& kitty() const { return *game.all<Skeleton>().front(); }
-    float percent() const { return game.all<ProgressBar>().front()->percent(); }
-    const Ghost_Hint& ghost() const { return *game.all<Ghost_Hint>().front(); }
-    const Pointer_Hint& pointer() const { return *game.all<Pointer_Hint>().front(); }
+    const Skeleton& kitty() const { return game.first<Skeleton>(); }
+    const Ghost_Hint& ghost() const { return game.first<Ghost_Hint>(); }
     bool hinting() const { return ghost().position != Park_Position || pointer().visible; }
     bool buttons_answer() {
         game.back();
         return PopupOpen;
     }
-
-    Game game;
 };
 
 TEST_F(Rescue, TheNailStepsRunTwiceAndEveryAilmentIsGoneInTheEnd) {
