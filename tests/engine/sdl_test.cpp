@@ -23,7 +23,7 @@ class BackEnd : public testing::Test {
 protected:
     BackEnd() {
         const sdl::BundledFiles baked(TARNAVELLE_ASSETS);
-        for (const char* name : {"LD_BG.png", "Arial Bold.ttf", "Sparkle.mp3", "MainBgSound.mp3"}) {
+        for (const char* name : {"LD_BG.png", "Black_Screen.png", "Arial Bold.ttf", "Sparkle.mp3", "MainBgSound.mp3"}) {
             files.contents[name] = baked.read(name, Files::Whole).value();
         }
         files.contents["cut.png"] = files.contents["LD_BG.png"].substr(0, 2000);
@@ -47,6 +47,7 @@ TEST_F(BackEnd, TheSoftwareRendererDrawsLargeTurnedPicturesAndLetteringAndSkipsB
     director().replace(scene_of<Layer>);
     Node& root = *director().front();
     root.add_sprite("LD_BG.png", {.at = {320, 568}, .rotation = 0.6}).colour = {0, 255, 0};
+    root.add_sprite("Black_Screen.png", {.at = {320, 1000}, .scale = 5, .anchor = {0.5, 0}});
     root.add_sprite("cut.png", {.at = {320, 568}});
     root.add<Label>({.at = {320, 568}}, "I", TextStyle{"Arial Bold.ttf", 300, {255, 0, 0}, true, 30, {0, 0, 255}});
     root.add<Label>({.at = {320, 568}}, "I", TextStyle{"junk.ttf"});
@@ -62,7 +63,8 @@ TEST_F(BackEnd, TheSoftwareRendererDrawsLargeTurnedPicturesAndLetteringAndSkipsB
     };
     EXPECT_EQ(strongest_channel(320, 568), 'r');
     EXPECT_EQ(strongest_channel(320 + 40, 568), 'b');
-    EXPECT_EQ(strongest_channel(5, 5), 'g');
+    EXPECT_EQ(strongest_channel(5, 500), 'g');
+    EXPECT_EQ(strongest_channel(5, 5), '-') << "dimmed";
     EXPECT_THAT(missing, UnorderedElementsAre(HasSubstr("cut.png"), HasSubstr("junk.ttf")));
 }
 

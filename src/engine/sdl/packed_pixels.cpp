@@ -57,10 +57,11 @@ PackedPixels::PackedPixels(const std::string& file) {
     }
     if (!decoded) throw std::runtime_error(SDL_GetError());
 
-    // A dimmer is as good stretched from one pixel.
+    // A dimmer is as good stretched from a patch. Not from one pixel: the software renderer cannot draw part of one.
+    const SDL_Rect patch{0, 0, std::min(decoded->w, 128), std::min(decoded->h, 128)};
     const bool plain = is_one_colour(*decoded);
-    const SDL_Rect part = plain ? SDL_Rect{0, 0, 1, 1} : painted_part(*decoded);
-    const Size whole = plain ? Size{1, 1} : Size{decoded->w, decoded->h};
+    const SDL_Rect part = plain ? patch : painted_part(*decoded);
+    const Size whole = plain ? Size{patch.w, patch.h} : Size{decoded->w, decoded->h};
     width_ = part.w;
     height_ = part.h;
     const Rect pixels{part.x, part.y, part.w, part.h};

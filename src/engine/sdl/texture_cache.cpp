@@ -149,8 +149,7 @@ bool TextureCache::load(const DrawList& frame) {
 TextureCache::View TextureCache::view(Image& image, float pixels_per_texel) {
     Picture& picture = picture_of(image);
     auto* size = picture.sizes.begin();
-    for (; *size && size + 1 != picture.sizes.end() && size_of(size->get()).x > 1 && pixels_per_texel < 0.45F;
-         ++size, pixels_per_texel *= 2) {
+    for (; *size && size + 1 != picture.sizes.end() && pixels_per_texel < 0.45F; ++size, pixels_per_texel *= 2) {
         if (!size[1]) size[1] = halved(renderer_, size->get());
         if (!size[1]) break;
     }
