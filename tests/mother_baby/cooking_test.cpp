@@ -14,6 +14,7 @@ using testing::IsEmpty;
 class Cooking : public LevelTest {
 protected:
     explicit Cooking(const char* kitchen) : LevelTest(kitchen, 1.6) {}
+
     bool hand_shows() const {
         const Sprite& hand = game.sprite("Hand_indication.png");
         return hand.visible && hand.opacity > 0;

@@ -10,6 +10,7 @@ using testing::ElementsAre;
 class Daycare : public LevelTest {
 protected:
     Daycare() : LevelTest("DaycareView", 0) {}
+
     bool pick() { return game.pick(game.sprite(Tool_Of(game.step()).thumb)); }
     const Skeleton& baby() const { return game.first<Skeleton>(); }
     const Node& hand() const { return game.first<Hint_Hand>(); }

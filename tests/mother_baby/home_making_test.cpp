@@ -11,6 +11,7 @@ using enum Home_Making::Step;
 class Home : public LevelTest {
 protected:
     Home() : LevelTest("Home_Making", 2.1) {}
+
     const Sprite& item(const char* format, int n) const { return game.sprite(numbered(format, n)); }
     const Sprite& arrow() const { return game.first<Hand_Indication>().Arrow(); }
     const Skeleton& baby() const { return game.first<Skeleton>(); }

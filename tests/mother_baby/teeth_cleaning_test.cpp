@@ -11,6 +11,7 @@ using testing::ElementsAre;
 class TeethCleaning : public LevelTest {
 protected:
     TeethCleaning() : LevelTest("Teeth_Cleaning_View", 0) {}
+
     const Sprite& held_tool() const { return game.first<Held_Tool>(); }
     const Sprite& insect(int n) const { return game.sprite(numbered("TCV_Insect_%d.png", n)); }
 };

@@ -11,6 +11,7 @@ using testing::ElementsAre;
 class Bedtime : public LevelTest {
 protected:
     Bedtime() : LevelTest("Sleeping_View", 8.1) {}
+
     Vec2 hint() const { return pointer().position; }
     void wiggle(Vec2 at, int moves) {
         for (int i = 0; i < moves; ++i) game.move(at + Vec2{i % 2, 0});

@@ -21,6 +21,7 @@ struct Preloads : Graphics {
 class Room : protected Preloads, public LevelTest {
 protected:
     Room() : LevelTest("RoomDecoration_View", 1.3, {.graphics = this}) {}
+
     const Sprite& spot(int n) const { return game.sprite(numbered("RDV_Dirt_%d.png", n)); }
     const Item_Panel& panel() const { return game.first<Item_Panel>(); }
     void tap_icon(int kind) {

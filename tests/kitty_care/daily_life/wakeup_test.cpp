@@ -14,6 +14,7 @@ using testing::IsEmpty;
 class Wakeup : public LevelTest {
 protected:
     Wakeup() : LevelTest("KittyWakeup_View1", 1.1) {}
+
     const Choice_Panel& choices() const { return game.first<Choice_Panel>(); }
     void open_row(Choice_Panel::Category category) {
         game.tap(*choices().category_thumbs[category - 1]);

@@ -10,6 +10,7 @@ using testing::ElementsAre;
 class Bath : public LevelTest {
 protected:
     Bath() : LevelTest("KittyBath_View", 0) {}
+
     const Sprite& thumb(int tool) const { return game.sprite(numbered("KBV_Tool_Thumb_%d.png", tool)); }
 };
 

@@ -11,6 +11,7 @@ using testing::ElementsAre;
 class Brushing : public LevelTest {
 protected:
     Brushing() : LevelTest("Brush_Bath_Mouth_View", 4.5) {}
+
     bool pick(const char* thumb) { return game.pick(game.sprite(thumb)); }
     bool shows(const char* picture) const { return !game.sprites(picture).empty(); }
 };

@@ -11,6 +11,7 @@ using enum KittyRescue_View::Step;
 class Rescue : public LevelTest {
 protected:
     Rescue() : LevelTest("KittyRescue_View", 2.5) {}
+
     void drop(const char* thumb, Vec2 at) { game.drag(game.centre_of(game.sprite(thumb)), at); }
     // Keeps grabbing at the tool for as long as the step lasts.
     void expect_no_more_picks(const char* thumb) {
