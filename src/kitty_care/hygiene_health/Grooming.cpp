@@ -18,8 +18,8 @@ void Grooming::Add_Tool_Parts(double probe_scale) {
                                     Positioning::Grouped);
 }
 
-void Grooming::Bring_Progress_In() {
-    if (!progress->Is_In()) Progress_Entry_Exit();
+void Grooming::Bring_Progress_In(Sprite& thumb) {
+    if (std::exchange(thumb.name, "CLICK") != "CLICK") Progress_Entry_Exit();
 }
 
 void Grooming::Tap_Sound() {

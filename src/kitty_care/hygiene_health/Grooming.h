@@ -20,7 +20,7 @@ protected:
 
     bool Ready_For_Touch() const { return Activity::Ready_For_Touch({held_tool, &progress->bar, progress}); }
     // At a tool's first pick only.
-    void Bring_Progress_In();
+    void Bring_Progress_In(Sprite& thumb);
     void Click_Common_Action(Sprite& thumb, const std::string& image, const Grip& grip = {});
     void Tap_Sound();
     // When the thumb is back in its place.

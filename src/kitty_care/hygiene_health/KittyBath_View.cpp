@@ -315,7 +315,7 @@ void KittyBath_View::Touch_Step() {
         Click_Common_Action(*thumb, kitty_asset(image), grip);
     };
     if (Picked(*brush, Brush)) {
-        Bring_Progress_In();
+        Bring_Progress_In(*brush);
         pick(brush, "KBV_Use_Tool_1.png", {.anchor = {0.3, 0}});
     } else if (Playing(Tub_Tap) && Touched(*tub_tap_zone)) {
         Open_Tub_Tap();
@@ -324,10 +324,10 @@ void KittyBath_View::Touch_Step() {
     } else if (Picked(*bottle, Bubble_Bottle)) {
         pick(bottle, "KBV_Use_Tool_2_1.png", {.anchor = {0.5, 0.5}});
     } else if (Picked(*soap, Soap)) {
-        Bring_Progress_In();
+        Bring_Progress_In(*soap);
         pick(soap, "KBV_Use_Tool_3.png", {.scale = 1});
     } else if (Picked(*sponge, Sponge)) {
-        Bring_Progress_In();
+        Bring_Progress_In(*sponge);
         tool_sound.Loop(kitty_asset("KBV_Sponge_Rub_SFX.mp3"));
         pick(sponge, "KBV_Use_Tool_4.png", {});
     } else if (Picked(*shower_tap, Shower_On)) {

@@ -81,7 +81,7 @@ void KittyBath_View1::Tap_Indication() {
 void KittyBath_View1::Touch_Began() {
     if (step == Opening || step == Ending || !Ready_For_Touch() || !Picked(*tools[step].thumb, step)) return;
     const Tool_Use& use = Tool_Uses[step];
-    Bring_Progress_In();
+    Bring_Progress_In(*tools[step].thumb);
     tool_sound.Loop(kitty_asset(use.sound));
     tools[step].particles->restart();
     Click_Common_Action(*tools[step].thumb, kitty_asset(use.image), {.scale = use.scale});
@@ -102,7 +102,7 @@ void KittyBath_View1::Touch_Ended() {
 }
 
 void KittyBath_View1::Tool_End() {
-    if (std::exchange(enjoying, false)) kitty->loop("Normal");
+    if (std::exchange(kitty->name, "Not_Animate") == "Animate") kitty->loop("Normal");
     Put_Back(*tools[step].thumb);
 }
 
@@ -156,7 +156,7 @@ void KittyBath_View1::Dryer_Action() {
 void KittyBath_View1::Enjoy_Rubbing() {
     Reset_Hints();
     Throttled_Voice(10);
-    if (!std::exchange(enjoying, true)) kitty->loop("Showering");
+    if (std::exchange(kitty->name, "Animate") != "Animate") kitty->loop("Showering");
 }
 
 void KittyBath_View1::View_Done() {

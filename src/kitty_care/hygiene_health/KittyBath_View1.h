@@ -39,7 +39,6 @@ private:
     Skeleton* kitty = nullptr;
     std::vector<Sprite*> drops;
     std::array<Tool, 2> tools;  // by step
-    bool enjoying = false;      // since the held tool first reached her
 };
 
 }  // namespace game

@@ -189,7 +189,7 @@ void KittyRescue_View::Touch_Began() {
 
 void KittyRescue_View::Pick_Tool(Sprite& thumb) {
     const Plan::Tool& tool = Plans[step].tool;
-    if (tool.fills_bar) Bring_Progress_In();
+    if (tool.fills_bar) Bring_Progress_In(thumb);
     if (tool.wipes) tool_sound.Loop(kitty_asset("KBV_Towel_Rub_SFX.mp3"));
     picked = &thumb;
     Click_Common_Action(thumb, kitty_asset(tool.image), tool.grip);
@@ -498,6 +498,7 @@ void KittyRescue_View::Close_NailPopup() {
 
 void KittyRescue_View::Ready_Nail_Tools() {
     for (const Step tool : {Nail_Cutter, Trimmer, Skin_Cutter}) thumbs[tool]->tag = NoTag;
+    thumbs[Trimmer]->name = "NOTCLICK";
 }
 
 void KittyRescue_View::Close_NailHandPopup() {
