@@ -4,93 +4,100 @@
 #include <lz4.h>
 
 #include <algorithm>
-#include <span>
+#include <cstring>
 #include <stdexcept>
+
+#include "engine/sdl/png_rows.h"
 
 namespace engine::sdl {
 namespace {
 
-constexpr Uint32 Format = SDL_PIXELFORMAT_ARGB8888;
+constexpr Uint32 Format = SDL_PIXELFORMAT_BGRA32;
 constexpr int PixelBytes = 4;
-constexpr int BandRows = 32;
+constexpr int BandRows = 16;
 
-const Uint8* pixel_at(const SDL_Surface& surface, int x, int y) {
-    return static_cast<const Uint8*>(surface.pixels) + y * surface.pitch + x * surface.format->BytesPerPixel;
-}
+// Finds, row by row, how little of a picture a texture needs to hold.
+class Survey {
+public:
+    void add(std::span<const Uint32> row, int y) {
+        if (y == 0) first_ = row.front();
+        one_colour_ = one_colour_ && std::ranges::count(row, first_) == std::ssize(row);
 
-bool is_one_colour(const SDL_Surface& surface) {
-    const int step = surface.format->BytesPerPixel;
-    const std::span top(pixel_at(surface, 0, 0), surface.w * step);
-    if (!std::equal(top.begin() + step, top.end(), top.begin())) return false;
-    for (int y = 1; y < surface.h; ++y) {
-        if (!std::equal(top.begin(), top.end(), pixel_at(surface, 0, y))) return false;
-    }
-    return true;
-}
-
-// With a clear rim, into which the edges can fade.
-SDL_Rect painted_part(const SDL_Surface& surface) {
-    const SDL_Rect whole{0, 0, surface.w, surface.h};
-    if (surface.format->Amask == 0) return whole;
-
-    constexpr int Rim = 4;
-    const auto painted = [mask = surface.format->Amask](Uint32 pixel) { return (pixel & mask) != 0; };
-    SDL_Rect part{};
-    for (int y = 0; y < surface.h; ++y) {
-        const std::span row(reinterpret_cast<const Uint32*>(pixel_at(surface, 0, y)), surface.w);
+        const auto painted = [](Uint32 pixel) { return SDL_SwapLE32(pixel) >> 24 != 0; };
         const auto first = std::ranges::find_if(row, painted);
-        if (first == row.end()) continue;
+        if (first == row.end()) return;
         const auto last = std::find_if(row.rbegin(), row.rend(), painted).base();
         const SDL_Rect line{static_cast<int>(first - row.begin()) - Rim, y - Rim,
                             static_cast<int>(last - first) + 2 * Rim, 1 + 2 * Rim};
-        SDL_UnionRect(&part, &line, &part);
+        SDL_UnionRect(&painted_, &line, &painted_);
     }
-    return SDL_IntersectRect(&part, &whole, &part) ? part : SDL_Rect{0, 0, 1, 1};
-}
+
+    bool one_colour() const { return one_colour_; }
+    const SDL_Rect& painted() const { return painted_; }
+
+private:
+    static constexpr int Rim = 4;  // clear, for the edges to fade into
+
+    Uint32 first_ = 0;
+    bool one_colour_ = true;
+    SDL_Rect painted_{};
+};
 
 }  // namespace
 
 PackedPixels::PackedPixels(const std::string& file) {
-    Surface decoded(IMG_Load_RW(stream_of(file), 1));
-    if (decoded && (decoded->format->palette || SDL_HasColorKey(decoded.get()))) {
-        decoded.reset(SDL_ConvertSurfaceFormat(decoded.get(), Format, 0));
+    if (PngRows png(file); png.usable()) {
+        pack(png.width(), png.height(), [&](Row row) { png.read(row); });
+        return;
     }
-    if (!decoded) throw std::runtime_error(SDL_GetError());
+    Surface whole(IMG_Load_RW(stream_of(file), 1));
+    if (whole) whole.reset(SDL_ConvertSurfaceFormat(whole.get(), Format, 0));
+    if (!whole) throw std::runtime_error(SDL_GetError());
+    pack(whole->w, whole->h, [&, next = static_cast<const char*>(whole->pixels)](Row row) mutable {
+        std::memcpy(row.data(), next, row.size_bytes());
+        next += whole->pitch;
+    });
+}
+
+void PackedPixels::pack(int width, int height, const std::function<void(Row)>& read_row) {
+    width_ = width;
+    std::vector<Uint32> band(width * BandRows);
+    const int room = LZ4_compressBound(width * BandRows * PixelBytes);
+    std::string packed(room, '\0');
+    Survey survey;
+    for (int top = 0; top < height; top += BandRows) {
+        const int rows = std::min(BandRows, height - top);
+        for (int y = 0; y < rows; ++y) {
+            const Row row = Row(band).subspan(y * width, width);
+            read_row(row);
+            survey.add(row, top + y);
+        }
+        const auto* bytes = reinterpret_cast<const char*>(band.data());
+        bands_.emplace_back(packed, 0, LZ4_compress_default(bytes, packed.data(), width * rows * PixelBytes, room));
+    }
 
     // A dimmer is as good stretched from a patch. Not from one pixel: the software renderer cannot draw part of one.
-    const SDL_Rect patch{0, 0, std::min(decoded->w, 128), std::min(decoded->h, 128)};
-    const bool plain = is_one_colour(*decoded);
-    const SDL_Rect part = plain ? patch : painted_part(*decoded);
-    const Size whole = plain ? Size{patch.w, patch.h} : Size{decoded->w, decoded->h};
-    width_ = part.w;
-    height_ = part.h;
-    const Rect pixels{part.x, part.y, part.w, part.h};
-    kept_ = {pixels.x / whole.width, pixels.y / whole.height, pixels.width / whole.width, pixels.height / whole.height};
-
-    const int pitch = width_ * PixelBytes;
-    std::string band(pitch * BandRows, '\0');
-    std::string packed(LZ4_compressBound(pitch * BandRows), '\0');
-    for (int y = 0; y < height_; y += BandRows) {
-        const int rows = std::min(BandRows, height_ - y);
-        SDL_ConvertPixels(width_, rows, decoded->format->format, pixel_at(*decoded, part.x, part.y + y), decoded->pitch,
-                          Format, band.data(), pitch);
-        bands_.emplace_back(
-            packed, 0, LZ4_compress_default(band.data(), packed.data(), pitch * rows, static_cast<int>(packed.size())));
+    constexpr SDL_Rect Patch{0, 0, 128, 128};
+    const SDL_Rect whole{0, 0, width, height};
+    if (survey.one_colour() || !SDL_IntersectRect(&survey.painted(), &whole, &kept_)) {
+        SDL_IntersectRect(&Patch, &whole, &kept_);
+    } else {
+        share_ = Transform::of({}, 0, {1.0 / width, 1.0 / height}).apply(Rect{kept_.x, kept_.y, kept_.w, kept_.h});
     }
 }
 
 Texture PackedPixels::upload(SDL_Renderer* renderer) const {
-    Texture texture(SDL_CreateTexture(renderer, Format, SDL_TEXTUREACCESS_STATIC, width_, height_));
+    Texture texture(SDL_CreateTexture(renderer, Format, SDL_TEXTUREACCESS_STATIC, kept_.w, kept_.h));
     if (!texture) return nullptr;
 
-    const int pitch = width_ * PixelBytes;
-    std::string band(pitch * BandRows, '\0');
-    SDL_Rect rows{0, 0, width_, 0};
-    for (const std::string& packed : bands_) {
-        rows.h =
-            LZ4_decompress_safe(packed.data(), band.data(), static_cast<int>(packed.size()), pitch * BandRows) / pitch;
-        SDL_UpdateTexture(texture.get(), &rows, band.data(), pitch);
-        rows.y += rows.h;
+    std::vector<Uint32> band(width_ * BandRows);
+    for (int top = kept_.y / BandRows * BandRows; top < kept_.y + kept_.h; top += BandRows) {
+        const std::string& packed = bands_[top / BandRows];
+        LZ4_decompress_safe(packed.data(), reinterpret_cast<char*>(band.data()), static_cast<int>(packed.size()),
+                            width_ * BandRows * PixelBytes);
+        const int from = std::max(top, kept_.y);
+        const SDL_Rect rows{0, from - kept_.y, kept_.w, std::min(top + BandRows, kept_.y + kept_.h) - from};
+        SDL_UpdateTexture(texture.get(), &rows, &band[(from - top) * width_ + kept_.x], width_ * PixelBytes);
     }
     return texture;
 }

@@ -1,6 +1,8 @@
-// A decoded picture at rest: without its clear margins, and packed so that it is small but very quick to unpack.
+// A decoded picture at rest, packed so that it is small but very quick to unpack.
 #pragma once
 
+#include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -14,16 +16,20 @@ public:
     // From the bytes of a PNG or JPEG file. Throws if they are broken.
     explicit PackedPixels(const std::string& file);
 
-    // The part that was kept, as a share of the picture from its top left.
-    const Rect& kept() const { return kept_; }
-    // Of that part. Null if the renderer refuses it.
+    // The part that a texture holds, as a share of the picture from its top left. The rest is clear.
+    const Rect& share() const { return share_; }
+    // Null if the renderer refuses it.
     Texture upload(SDL_Renderer* renderer) const;
 
 private:
+    using Row = std::span<Uint32>;
+
+    void pack(int width, int height, const std::function<void(Row)>& read_row);
+
     int width_ = 0;
-    int height_ = 0;
-    Rect kept_;
-    std::vector<std::string> bands_;  // a few rows each, so that no second copy of the whole is ever needed
+    SDL_Rect kept_{};
+    Rect share_{0, 0, 1, 1};
+    std::vector<std::string> bands_;  // a few rows each, so that the whole is never in memory at once
 };
 
 }  // namespace engine::sdl

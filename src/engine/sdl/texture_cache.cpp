@@ -114,7 +114,7 @@ void TextureCache::upload(Image& image, float pixels_per_point) {
         decoding->finish(files_);
         if (decoding->pixels) {
             texture = decoding->pixels->upload(renderer_);
-            picture.part = decoding->pixels->kept();
+            picture.part = decoding->pixels->share();
         }
         if (!texture) note_missing(image.path, decoding->pixels ? SDL_GetError() : decoding->failure);
     }
