@@ -1,9 +1,6 @@
 #include "engine/sdl/display.h"
 
 #include <SDL_image.h>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 #include <algorithm>
 #include <stdexcept>
@@ -33,13 +30,6 @@ struct Video {
     Video& operator=(const Video&) = delete;
     ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 };
-
-// Left to itself, glibc comes to keep picture-sized blocks for good once they are freed.
-void return_large_blocks() {
-#ifdef __GLIBC__
-    mallopt(M_MMAP_THRESHOLD, 128 << 10);
-#endif
-}
 
 Size fitting_portrait() {
     constexpr Size Shape{640, 1136};
@@ -85,7 +75,6 @@ struct Display::Parts {
 
 Display::Display(const Options& options, const Files& files) : parts_(std::make_unique<Parts>(options.offscreen)) {
     Parts& my = *parts_;
-    return_large_blocks();
     if (options.attributes) request(*options.attributes);
     const char* wanted = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
     const bool software = options.software || (wanted && std::string_view(wanted) == "software");
