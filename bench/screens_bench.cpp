@@ -1,4 +1,6 @@
-// Plays every level with the real back end, offscreen, and measures what a child would feel. The aims:
+// Plays every level with the real back end, offscreen if there is no display, and measures what a child would feel.
+// Without a GPU, OpenGL's textures and shader compiler count as memory too; SDL_RENDER_DRIVER=software leaves the
+// compiler out. The aims:
 //   frame   update plus draw list, at the 99th percentile            0.25 ms
 //   open    from the request for a screen to its first drawn frame   100 ms
 //   held    the longest that loading held up a frame of play         8 ms

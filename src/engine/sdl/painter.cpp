@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace engine::sdl {
 namespace {
@@ -30,8 +31,10 @@ Painter::Painter(SDL_Renderer* renderer, const Files& files)
       textures_(renderer, files, typesetter_) {}
 
 Size Painter::measure(const Lettering& lettering) {
-    const Surface pixels = typesetter_.rasterise(lettering, 1);
-    return pixels ? Size{pixels->w, pixels->h} : Size{};
+    Lettering plain = lettering;  // the outline is slow to draw, and only adds a margin
+    const double margins = 2 * std::exchange(plain.style.outline, 0);
+    const Surface pixels = typesetter_.rasterise(plain, 1);
+    return pixels ? Size{pixels->w + margins, pixels->h + margins} : Size{};
 }
 
 // Cuts a quad down to the part of its picture that the texture holds, in pieces that the renderer can draw.
