@@ -69,6 +69,8 @@ struct Display::Parts {
     Handle<SDL_Window, SDL_DestroyWindow> window;
     Handle<SDL_Renderer, SDL_DestroyRenderer> renderer;
     std::optional<Painter> painter;
+    // Offscreen, nothing shows a frame, so OpenGL would draw it only when it next needs one of its textures.
+    void (*finish)() = nullptr;
     int width = 0;
     int height = 0;
 };
@@ -82,6 +84,9 @@ Display::Display(const Options& options, const Files& files) : parts_(std::make_
     SDL_GetRendererOutputSize(my.renderer.get(), &my.width, &my.height);
     SDL_RenderSetLogicalSize(my.renderer.get(), my.width, my.height);
     my.painter.emplace(my.renderer.get(), files);
+    if (options.offscreen && SDL_GL_GetCurrentContext()) {
+        my.finish = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+    }
 }
 
 Display::~Display() = default;
@@ -96,6 +101,7 @@ Graphics& Display::graphics() {
 
 void Display::present() {
     SDL_RenderPresent(parts_->renderer.get());
+    if (parts_->finish) parts_->finish();
 }
 
 void Display::save(const std::string& path) {
