@@ -4,6 +4,7 @@
 
 #include <chrono>
 
+#include "engine/assets/assets.h"
 #include "engine/audio/audio.h"
 #include "engine/engine_fixture.h"
 #include "engine/scene/label.h"
@@ -66,6 +67,75 @@ TEST_F(BackEnd, TheSoftwareRendererDrawsLargeTurnedPicturesAndLetteringAndSkipsB
     EXPECT_EQ(strongest_channel(5, 500), 'g');
     EXPECT_EQ(strongest_channel(5, 5), '-') << "dimmed";
     EXPECT_THAT(missing, UnorderedElementsAre(HasSubstr("cut.png"), HasSubstr("junk.ttf")));
+}
+
+// A picture whose colour changes evenly across it, and a blue of its own.
+struct Pattern {
+    int width;
+    int height;
+    int blue;
+
+    std::array<float, 3> at(float x, float y) const {
+        return {x * 200 / static_cast<float>(width - 1), y * 200 / static_cast<float>(height - 1),
+                static_cast<float>(blue)};
+    }
+
+    std::string png() const {
+        const sdl::Surface picture(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+        for (int y = 0; y < height; ++y) {
+            auto* row = static_cast<Uint8*>(picture->pixels) + y * picture->pitch;
+            for (int x = 0; x < width; ++x) {
+                const auto [r, g, b] = at(static_cast<float>(x), static_cast<float>(y));
+                const std::array rgba{std::lround(r), std::lround(g), std::lround(b), 255L};
+                std::copy(rgba.begin(), rgba.end(), row + 4 * x);
+            }
+        }
+        const ScratchFolder folder;
+        IMG_SavePNG(picture.get(), (folder / "pattern.png").c_str());
+        return sdl::BundledFiles(folder / "").read("pattern.png", Files::Whole).value();
+    }
+};
+
+// Large pictures are drawn in tiles, which are used again for others: no seam, and nothing left of the last picture,
+// nor an edge that blends with what lies beyond. Where pixels blend, the picture lies a quarter of a pixel off, so that
+// each pixel on screen shows three quarters of one of the picture's and a quarter of the one before.
+TEST_F(BackEnd, LargePicturesAreDrawnWholeFromTilesThatAreUsedAgain) {
+    const std::map<std::string, Pattern> patterns{{"first.png", {1100, 1000, 0}}, {"second.png", {600, 600, 200}}};
+    for (const auto& [file, pattern] : patterns) files.contents[file] = pattern.png();
+
+    for (const bool software : {false, true}) {
+        sdl::Display display({.size = Size{640, 1136}, .offscreen = true, .software = software}, files);
+        Speaker silence;
+        Engine engine(setup(display.graphics(), silence));
+        director().replace(scene_of<Layer>);
+        Sprite* shown = nullptr;
+        for (const auto& [file, pattern] : patterns) {
+            if (shown) shown->remove_from_parent();
+            engine.step(0);  // which destroys it
+            assets().purge_images();
+            shown =
+                &director().front()->add_sprite(file, {.at = software ? Vec2{} : Vec2{-0.25, 0.25}, .anchor = {0, 0}});
+            engine.draw();
+
+            const ScratchFolder folder;
+            display.save(folder / "shot.png");
+            const sdl::Surface shot(IMG_Load((folder / "shot.png").c_str()));
+            const int w = pattern.width;
+            const int h = pattern.height;
+            for (const int x : {0, 1, 255, 510, 511, 512, 513, w - 1}) {
+                for (const int y : {0, 1, 510, 511, 512, 513, h - 1}) {
+                    if (x >= 640) continue;
+                    const auto* pixel = static_cast<Uint8*>(shot->pixels) + (1136 - h + y) * shot->pitch + 3 * x;
+                    const auto expected = pattern.at(static_cast<float>(x) + 0.25F, static_cast<float>(y) + 0.25F);
+                    for (int channel = 0; channel < 3; ++channel) {
+                        ASSERT_NEAR(pixel[channel], expected.at(channel), 3)
+                            << file << " at " << x << ", " << y << (software ? " in software" : "");
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_THAT(missing, testing::IsEmpty());
 }
 
 TEST_F(BackEnd, ManyEffectsSoundTogetherAndAStaleIdStopsNothing) {

@@ -12,7 +12,6 @@
 namespace engine::sdl {
 namespace {
 
-constexpr Uint32 Format = SDL_PIXELFORMAT_BGRA32;
 constexpr int PixelBytes = 4;
 constexpr int BandRows = 16;
 
@@ -45,13 +44,13 @@ private:
 
 }  // namespace
 
-PackedPixels::PackedPixels(const std::string& file) {
-    if (PngRows png(file); png.usable()) {
+PackedPixels::PackedPixels(const std::string& file, Uint32 format) : format_(format) {
+    if (PngRows png(file, format == SDL_PIXELFORMAT_BGRA32); png.usable()) {
         pack(png.width(), png.height(), [&](Row row) { png.read(row); });
         return;
     }
     Surface whole(IMG_Load_RW(stream_of(file), 1));
-    if (whole) whole.reset(SDL_ConvertSurfaceFormat(whole.get(), Format, 0));
+    if (whole) whole.reset(SDL_ConvertSurfaceFormat(whole.get(), format, 0));
     if (!whole) throw std::runtime_error(SDL_GetError());
     pack(whole->w, whole->h, [&, next = static_cast<const char*>(whole->pixels)](Row row) mutable {
         std::memcpy(row.data(), next, row.size_bytes());
@@ -61,6 +60,7 @@ PackedPixels::PackedPixels(const std::string& file) {
 
 void PackedPixels::pack(int width, int height, const std::function<void(Row)>& read_row) {
     width_ = width;
+    height_ = height;
     std::vector<Uint32> band(width * BandRows);
     const int room = LZ4_compressBound(width * BandRows * PixelBytes);
     std::string packed(room, '\0');
@@ -86,20 +86,36 @@ void PackedPixels::pack(int width, int height, const std::function<void(Row)>& r
     }
 }
 
-Texture PackedPixels::upload(SDL_Renderer* renderer) const {
-    Texture texture(SDL_CreateTexture(renderer, Format, SDL_TEXTUREACCESS_STATIC, kept_.w, kept_.h));
-    if (!texture) return nullptr;
-
+void PackedPixels::copy(std::span<const Placement> placements) const {
+    int first = height_;
+    int last = 0;
+    for (const Placement& each : placements) {
+        first = std::min(first, each.area.y);
+        last = std::max(last, std::min(each.area.y + each.area.h, height_));
+    }
     std::vector<Uint32> band(width_ * BandRows);
-    for (int top = kept_.y / BandRows * BandRows; top < kept_.y + kept_.h; top += BandRows) {
+    for (int top = first / BandRows * BandRows; top < last; top += BandRows) {
         const std::string& packed = bands_[top / BandRows];
         LZ4_decompress_safe(packed.data(), reinterpret_cast<char*>(band.data()), static_cast<int>(packed.size()),
                             width_ * BandRows * PixelBytes);
-        const int from = std::max(top, kept_.y);
-        const SDL_Rect rows{0, from - kept_.y, kept_.w, std::min(top + BandRows, kept_.y + kept_.h) - from};
-        SDL_UpdateTexture(texture.get(), &rows, &band[(from - top) * width_ + kept_.x], width_ * PixelBytes);
+        const auto row = [&](int y) { return &band[(y - top) * width_]; };
+        for (const auto& [texture, area] : placements) {
+            const int from = std::max(top, area.y);
+            const int to = std::min({top + BandRows, area.y + area.h, height_});
+            if (from >= to) continue;
+            const auto put = [&, to_texture = texture](SDL_Rect in_texture, const Uint32* pixels) {
+                SDL_UpdateTexture(to_texture, &in_texture, pixels, width_ * PixelBytes);
+            };
+            const int inside = std::min(area.w, width_ - area.x);
+            const int y = from - area.y;
+            put({0, y, inside, to - from}, row(from) + area.x);
+            if (inside < area.w) put({inside, y, 1, to - from}, row(from) + width_ - 1);
+            if (to == height_ && area.y + area.h > height_) {
+                put({0, height_ - area.y, inside, 1}, row(height_ - 1) + area.x);
+                if (inside < area.w) put({inside, height_ - area.y, 1, 1}, row(height_ - 1) + width_ - 1);
+            }
+        }
     }
-    return texture;
 }
 
 }  // namespace engine::sdl

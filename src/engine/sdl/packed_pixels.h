@@ -13,20 +13,33 @@ namespace engine::sdl {
 
 class PackedPixels {
 public:
-    // From the bytes of a PNG or JPEG file. Throws if they are broken.
-    explicit PackedPixels(const std::string& file);
+    // A part of the picture, in pixels from its top left, and the texture that takes it at its own top left. The part
+    // may reach a pixel beyond the picture's right and bottom edges, which repeats the edge.
+    struct Placement {
+        SDL_Texture* texture;
+        SDL_Rect area;
+    };
 
-    // The part that a texture holds, as a share of the picture from its top left. The rest is clear.
+    // From the bytes of a PNG or JPEG file, in one of the two 32-bit orders (SDL_PIXELFORMAT_BGRA32 or
+    // SDL_PIXELFORMAT_RGBA32). Throws if they are broken.
+    PackedPixels(const std::string& file, Uint32 format);
+
+    Uint32 format() const { return format_; }
+    // The pixels that a texture needs to hold; the rest is clear.
+    const SDL_Rect& kept() const { return kept_; }
+    // `kept` as a share of the picture from its top left.
     const Rect& share() const { return share_; }
-    // Null if the renderer refuses it.
-    Texture upload(SDL_Renderer* renderer) const;
+    // Each band is unpacked once, however many textures share it.
+    void copy(std::span<const Placement> placements) const;
 
 private:
     using Row = std::span<Uint32>;
 
     void pack(int width, int height, const std::function<void(Row)>& read_row);
 
+    Uint32 format_;
     int width_ = 0;
+    int height_ = 0;
     SDL_Rect kept_{};
     Rect share_{0, 0, 1, 1};
     std::vector<std::string> bands_;  // a few rows each, so that the whole is never in memory at once

@@ -37,8 +37,9 @@ Size Painter::measure(const Lettering& lettering) {
     return pixels ? Size{pixels->w + margins, pixels->h + margins} : Size{};
 }
 
-// Cuts a quad down to the part of its picture that the texture holds, in pieces that the renderer can draw.
-void Painter::fit(Vertices quad, const Rect& part, const Rect& clip) {
+// Cuts a quad down to the part of its picture that a texture holds, in pieces that the renderer can draw.
+void Painter::fit(Vertices quad, const TextureCache::Piece& piece, const Rect& clip) {
+    const Rect& part = piece.part;
     const Vertex& corner = quad[0];
     const Vec2 span = quad[2].uv - corner.uv;
     Transform to_pixels{(quad[1].position - corner.position) * (1 / span.x),
@@ -59,17 +60,18 @@ void Painter::fit(Vertices quad, const Rect& part, const Rect& clip) {
     };
     const int columns = pieces_along({shown.width, 0});
     const int rows = pieces_along({0, shown.height});
-    const Size piece{shown.width / static_cast<float>(columns), shown.height / static_cast<float>(rows)};
+    const Size cut{shown.width / static_cast<float>(columns), shown.height / static_cast<float>(rows)};
     const auto at = [&](double column, double row) {
-        return Vec2{shown.x + column * piece.width, shown.y + row * piece.height};
+        return Vec2{shown.x + column * cut.width, shown.y + row * cut.height};
     };
 
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
-            if (!to_pixels.apply(Rect{at(column, row), piece}).meets(clip)) continue;
+            if (!to_pixels.apply(Rect{at(column, row), cut}).meets(clip)) continue;
             for (const Vec2 uv : {at(column, row), at(column + 1, row), at(column + 1, row + 1), at(column, row + 1)}) {
-                const Vec2 in_texture{std::clamp((uv.x - part.x) / part.width, 0.0F, 1.0F),
-                                      std::clamp((uv.y - part.y) / part.height, 0.0F, 1.0F)};
+                const Vec2 in_texture{
+                    piece.texels.x + piece.texels.width * std::clamp((uv.x - part.x) / part.width, 0.0F, 1.0F),
+                    piece.texels.y + piece.texels.height * std::clamp((uv.y - part.y) / part.height, 0.0F, 1.0F)};
                 fitted_.push_back({to_pixels.apply(uv), corner.rgba, in_texture});
             }
         }
@@ -87,22 +89,26 @@ void Painter::draw_quads(SDL_Texture* texture, Vertices quads) {
 }
 
 void Painter::draw_batch(const DrawList& frame, const DrawList::Batch& batch) {
-    TextureCache::View view;
+    static constexpr TextureCache::Piece Untextured;
+    std::span<const TextureCache::Piece> pieces{&Untextured, 1};
     if (batch.image) {
         const bool as_it_is = software_ || batch.image->lettering;
-        view = textures_.view(*batch.image, as_it_is ? 1 : frame.pixels_per_texel(batch));
-        if (!view.texture) return;
-        SDL_SetTextureBlendMode(view.texture, batch.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+        pieces = textures_.view(*batch.image, as_it_is ? 1 : frame.pixels_per_texel(batch));
     }
 
     const SDL_Rect clip{whole(batch.clip.x), whole(batch.clip.y), whole(batch.clip.width), whole(batch.clip.height)};
-    if (SDL_RectEmpty(&clip)) return;
+    if (pieces.empty() || SDL_RectEmpty(&clip)) return;
     SDL_RenderSetClipRect(renderer_, &clip);
 
-    fitted_.clear();
-    for (Vertices quads = frame.vertices(batch); !quads.empty(); quads = quads.subspan(4))
-        fit(quads, view.part, batch.clip);
-    draw_quads(view.texture, fitted_);
+    for (const TextureCache::Piece& piece : pieces) {
+        if (piece.texture) {
+            SDL_SetTextureBlendMode(piece.texture, batch.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+        }
+        fitted_.clear();
+        for (Vertices quads = frame.vertices(batch); !quads.empty(); quads = quads.subspan(4))
+            fit(quads, piece, batch.clip);
+        draw_quads(piece.texture, fitted_);
+    }
 }
 
 void Painter::draw(const DrawList& frame) {

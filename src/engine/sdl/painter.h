@@ -23,7 +23,7 @@ private:
     using Vertices = std::span<const DrawList::Vertex>;
 
     void draw_batch(const DrawList& frame, const DrawList::Batch& batch);
-    void fit(Vertices quad, const Rect& part, const Rect& clip);
+    void fit(Vertices quad, const TextureCache::Piece& piece, const Rect& clip);
     void draw_quads(SDL_Texture* texture, Vertices quads);
 
     SDL_Renderer* renderer_;

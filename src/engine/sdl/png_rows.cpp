@@ -23,7 +23,7 @@ void supply(png_structp png, png_bytep to, std::size_t count) {
 
 }  // namespace
 
-PngRows::PngRows(std::string_view file)
+PngRows::PngRows(std::string_view file, bool blue_first)
     : unread_(file),
       png_(png_create_read_struct(PNG_LIBPNG_VER_STRING, &failure_, fail, ignore)),
       info_(png_create_info_struct(png_)) {
@@ -36,7 +36,7 @@ PngRows::PngRows(std::string_view file)
     png_set_expand(png_);
     png_set_strip_16(png_);
     png_set_gray_to_rgb(png_);
-    png_set_bgr(png_);
+    if (blue_first) png_set_bgr(png_);
     png_set_add_alpha(png_, 0xFF, PNG_FILLER_AFTER);
     png_read_update_info(png_, info_);
     width_ = static_cast<int>(png_get_image_width(png_, info_));

@@ -13,8 +13,8 @@ namespace engine::sdl {
 
 class PngRows {
 public:
-    // The bytes must outlive it.
-    explicit PngRows(std::string_view file);
+    // The bytes must outlive it. Rows come as the bytes B, G, R, A, or else R, G, B, A.
+    PngRows(std::string_view file, bool blue_first);
     PngRows(const PngRows&) = delete;
     PngRows& operator=(const PngRows&) = delete;
     ~PngRows();
@@ -23,7 +23,7 @@ public:
     bool usable() const { return width_ > 0; }
     int width() const { return width_; }
     int height() const { return height_; }
-    // The next row, as the bytes B, G, R, A. Throws if the file is broken.
+    // The next row. Throws if the file is broken.
     void read(std::span<std::uint32_t> row);
 
 private:

@@ -3,7 +3,6 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <array>
 #include <chrono>
 #include <stdexcept>
 
@@ -13,13 +12,33 @@
 namespace engine::sdl {
 namespace {
 
-// Beyond this, textures that the frame does not show are given up, the longest unused first.
-constexpr std::size_t Budget = 16 << 20;
+// Large pictures share this many tiles, which are made ahead in quiet frames: the most that one of the game's frames
+// shows. The pictures that have tiles keep them until another picture needs them, the longest undrawn first.
+constexpr std::size_t PoolTiles = 40;
+// Beyond this, the other textures that the frame does not show are given up, the longest undrawn first.
+constexpr std::size_t Budget = 8 << 20;
+// A tile is not used for another picture until the frames that may still be drawing it are done.
+constexpr std::uint64_t FramesInFlight = 3;
+constexpr std::size_t TileBytes = std::size_t{4} * TextureCache::Tile * TextureCache::Tile;
 
 SDL_Point size_of(SDL_Texture* texture) {
     SDL_Point size{};
     if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &size.x, &size.y);
     return size;
+}
+
+std::size_t bytes_of(SDL_Texture* texture) {
+    const SDL_Point size = size_of(texture);
+    return std::size_t{4} * size.x * size.y;
+}
+
+int tiles_along(int pixels, int stride) {
+    return pixels <= TextureCache::Tile ? 1 : 1 + (pixels - TextureCache::Tile + stride - 1) / stride;
+}
+
+bool is_software(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 // Still faint or tiny, as a close-up is in its first frames: nobody will see it come a frame late.
@@ -28,14 +47,29 @@ bool is_only_appearing(const DrawList& frame, const DrawList::Batch& batch) {
            frame.pixels_per_texel(batch) < 0.35F * frame.pixels_per_point();
 }
 
-// Null if the renderer cannot do it.
-Texture halved(SDL_Renderer* renderer, SDL_Texture* source) {
-    const SDL_Point size = size_of(source);
-    Texture half(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, (size.x + 1) / 2,
-                                   (size.y + 1) / 2));
+// The pieces drawn into a texture of half their size. Null if the renderer cannot do it.
+Texture halved(SDL_Renderer* renderer, std::span<const TextureCache::Piece> pieces, const Rect& whole,
+               SDL_Point pixels) {
+    Texture half(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, (pixels.x + 1) / 2,
+                                   (pixels.y + 1) / 2));
     if (!half || SDL_SetRenderTarget(renderer, half.get()) != 0) return nullptr;
-    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
-    SDL_RenderCopy(renderer, source, nullptr, nullptr);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+    SDL_RenderClear(renderer);
+    const SDL_Point size = size_of(half.get());
+    const Transform to_half = Transform::of({}, 0, {size.x / whole.width, size.y / whole.height}) *
+                              Transform::of({-whole.x, -whole.y}, 0, {1, 1});
+    for (const auto& [texture, part, texels] : pieces) {
+        const Rect at = to_half.apply(part);
+        const std::array corners{
+            SDL_Vertex{{at.x, at.y}, {255, 255, 255, 255}, {texels.x, texels.y}},
+            SDL_Vertex{{at.right(), at.y}, {255, 255, 255, 255}, {texels.right(), texels.y}},
+            SDL_Vertex{{at.right(), at.top()}, {255, 255, 255, 255}, {texels.right(), texels.top()}},
+            SDL_Vertex{{at.x, at.top()}, {255, 255, 255, 255}, {texels.x, texels.top()}},
+        };
+        constexpr std::array Indices{0, 1, 2, 0, 2, 3};
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+        SDL_RenderGeometry(renderer, texture, corners.data(), 4, Indices.data(), 6);
+    }
     SDL_SetRenderTarget(renderer, nullptr);
     return half;
 }
@@ -45,6 +79,7 @@ Texture halved(SDL_Renderer* renderer, SDL_Texture* source) {
 // Done once, by whichever thread gets to it first.
 struct TextureCache::Decoding {
     std::string path;
+    Uint32 format;
     std::once_flag once;
     std::optional<PackedPixels> pixels;
     std::string failure;
@@ -52,7 +87,7 @@ struct TextureCache::Decoding {
     void finish(const Files& files) {
         std::call_once(once, [&] {
             try {
-                pixels.emplace(files.read(path, Files::Whole).value_or(""));
+                pixels.emplace(files.read(path, Files::Whole).value_or(""), format);
             } catch (const std::exception& error) {
                 failure = error.what();
             }
@@ -62,19 +97,31 @@ struct TextureCache::Decoding {
 
 struct TextureCache::Picture : Image::Texture {
     explicit Picture(TextureCache& owner) : cache(owner) {}
-    ~Picture() override { std::erase(cache.resident_, this); }
+    ~Picture() override { cache.give_up(*this); }
 
     TextureCache& cache;
-    std::shared_ptr<Decoding> decoding;  // none for lettering
-    std::array<sdl::Texture, 4> sizes;   // the whole, then each half the size of the last, made when first needed
-    Rect part{0, 0, 1, 1};
+    std::shared_ptr<Decoding> decoding;   // none for lettering
+    std::vector<sdl::Texture> whole;      // one texture, or tiles
+    std::vector<Piece> pieces;            // of `whole`
+    std::array<sdl::Texture, 3> smaller;  // each half the size of the last, made when first needed
+    Piece shrunk;                         // the last view of one of them
+    Rect share{0, 0, 1, 1};
+    SDL_Point pixels{};  // what `share` is in pixels
+    bool tiled = false;
     std::size_t bytes = 0;
     std::uint64_t last_frame = 0;
     bool broken = false;
 };
 
 TextureCache::TextureCache(SDL_Renderer* renderer, const Files& files, Typesetter& typesetter)
-    : renderer_(renderer), files_(files), typesetter_(typesetter) {
+    : renderer_(renderer),
+      // Mesa's software OpenGL reorders B, G, R, A on every upload, and the software renderer R, G, B, A on every draw.
+      format_(is_software(renderer) ? SDL_PIXELFORMAT_BGRA32 : SDL_PIXELFORMAT_RGBA32),
+      // Where texels are blended, neighbouring tiles share a row or column of pixels, so that each can be drawn from
+      // its first pixel's centre to its last one's, and never blends in what lies beyond them.
+      tile_stride_(is_software(renderer) ? Tile : Tile - 1),
+      files_(files),
+      typesetter_(typesetter) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);  // before two threads race to do it
 }
@@ -87,42 +134,150 @@ TextureCache::Picture& TextureCache::picture_of(Image& image) {
 void TextureCache::prepare(Image& image) {
     const auto& decoding = picture_of(image).decoding = std::make_shared<Decoding>();
     decoding->path = image.path;
-    decoder_.run([this, wanted = std::weak_ptr(decoding)] {
+    decoding->format = format_;
+    decoders_[next_decoder_++ % decoders_.size()].run([this, wanted = std::weak_ptr(decoding)] {
         if (const auto still = wanted.lock()) still->finish(files_);
     });
 }
 
-void TextureCache::make_room(std::size_t bytes) {
-    for (const Picture* picture : resident_) bytes += picture->bytes;
-    std::ranges::sort(resident_, std::greater{}, &Picture::last_frame);
-    while (bytes > Budget && !resident_.empty() && resident_.back()->last_frame != frame_) {
-        bytes -= resident_.back()->bytes;
-        resident_.back()->sizes = {};
-        resident_.pop_back();
+void TextureCache::give_up(Picture& picture) {
+    if (picture.tiled) {
+        for (sdl::Texture& tile : picture.whole) spare_tiles_.push_back({std::move(tile), picture.last_frame});
     }
+    picture.whole.clear();
+    picture.pieces.clear();
+    picture.smaller = {};
+    picture.bytes = 0;
+    std::erase(resident_, &picture);
+}
+
+bool TextureCache::settled(std::uint64_t last_drawn) const {
+    return last_drawn + FramesInFlight <= frame_;
+}
+
+void TextureCache::make_room() {
+    std::size_t bytes = 0;
+    for (const Picture* picture : resident_) bytes += picture->tiled ? 0 : picture->bytes;
+    if (bytes > Budget) {
+        std::ranges::sort(resident_, std::greater{}, &Picture::last_frame);
+        for (std::size_t undrawn = resident_.size(); bytes > Budget && undrawn-- > 0;) {
+            Picture& picture = *resident_[undrawn];
+            if (picture.last_frame == frame_) break;
+            if (picture.tiled) continue;
+            bytes -= picture.bytes;
+            give_up(picture);  // which takes it out of the list, after those left to look at
+        }
+    }
+    while (tiles_alive_ > PoolTiles && !spare_tiles_.empty()) {
+        spare_tiles_.pop_front();
+        --tiles_alive_;
+    }
+}
+
+Texture TextureCache::make_tile() {
+    Texture tile(SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_STATIC, Tile, Tile));
+    if (tile) ++tiles_alive_;
+    return tile;
+}
+
+// A spare one, or one of the picture that has not been drawn for the longest, or else a new one.
+Texture TextureCache::new_tile() {
+    const auto spare =
+        std::ranges::find_if(spare_tiles_, [&](const SpareTile& tile) { return settled(tile.last_drawn); });
+    if (spare != spare_tiles_.end()) {
+        Texture tile = std::move(spare->texture);
+        spare_tiles_.erase(spare);
+        return tile;
+    }
+    Picture* undrawn = nullptr;
+    for (Picture* picture : resident_) {
+        if (picture->tiled && settled(picture->last_frame) && (!undrawn || picture->last_frame < undrawn->last_frame))
+            undrawn = picture;
+    }
+    if (!undrawn) return make_tile();
+    give_up(*undrawn);
+    return new_tile();
+}
+
+void TextureCache::upload_tiles(Picture& picture, const PackedPixels& pixels) {
+    const SDL_Rect& kept = pixels.kept();
+    const Rect& share = pixels.share();
+    const Vec2 per_pixel{share.width / static_cast<float>(kept.w), share.height / static_cast<float>(kept.h)};
+    // Along one side of a tile: the pixels that it holds, and the span that it draws of them, in pixels from the
+    // first. Inside the picture a tile ends at a pixel's centre, and the next begins there; at the picture's edge it
+    // holds one more pixel, which repeats the edge if the tile has room.
+    struct Span {
+        int held;
+        float from;
+        float to;
+    };
+    const bool blends = tile_stride_ < Tile;
+    const auto span = [blends](int start, int side) {
+        const int count = std::min(Tile, side - start);
+        if (!blends) return Span{count, 0, static_cast<float>(count)};
+        const bool last = start + count == side;
+        return Span{count + (last && count < Tile ? 1 : 0), start == 0 ? 0 : 0.5F,
+                    static_cast<float>(count) - (last ? 0 : 0.5F)};
+    };
+
+    std::vector<PackedPixels::Placement> placements;
+    for (int top = 0; top == 0 || top + Tile - tile_stride_ < kept.h; top += tile_stride_) {
+        for (int left = 0; left == 0 || left + Tile - tile_stride_ < kept.w; left += tile_stride_) {
+            Texture tile = new_tile();
+            if (!tile) return give_up(picture);
+            const Span across = span(left, kept.w);
+            const Span down = span(top, kept.h);
+            const Rect drawn{across.from, down.from, across.to - across.from, down.to - down.from};
+            picture.pieces.push_back({tile.get(),
+                                      {share.x + (static_cast<float>(left) + drawn.x) * per_pixel.x,
+                                       share.y + (static_cast<float>(top) + drawn.y) * per_pixel.y,
+                                       drawn.width * per_pixel.x, drawn.height * per_pixel.y},
+                                      Transform::of({}, 0, {1.0F / Tile, 1.0F / Tile}).apply(drawn)});
+            placements.push_back({tile.get(), {kept.x + left, kept.y + top, across.held, down.held}});
+            picture.whole.push_back(std::move(tile));
+        }
+    }
+    pixels.copy(placements);
 }
 
 void TextureCache::upload(Image& image, float pixels_per_point) {
     Picture& picture = picture_of(image);
-    Texture& texture = picture.sizes.front();
-    make_room(static_cast<std::size_t>(4 * image.size.width * image.size.height));
 
+    Texture whole;
     if (image.lettering) {
         const Surface pixels = typesetter_.rasterise(*image.lettering, pixels_per_point);
-        if (pixels) texture.reset(SDL_CreateTextureFromSurface(renderer_, pixels.get()));
+        if (pixels) whole.reset(SDL_CreateTextureFromSurface(renderer_, pixels.get()));
+        picture.pixels = size_of(whole.get());
     } else if (Decoding* decoding = picture.decoding.get()) {
         decoding->finish(files_);
-        if (decoding->pixels) {
-            texture = decoding->pixels->upload(renderer_);
-            picture.part = decoding->pixels->share();
+        if (const auto& pixels = decoding->pixels) {
+            const SDL_Rect& kept = pixels->kept();
+            picture.share = pixels->share();
+            picture.pixels = {kept.w, kept.h};
+            // Unless most of their pixels would be wasted.
+            picture.tiled = kept.w > 1 && kept.h > 1 &&
+                            std::size_t{8} * kept.w * kept.h >=
+                                TileBytes * tiles_along(kept.w, tile_stride_) * tiles_along(kept.h, tile_stride_);
+            if (picture.tiled) {
+                upload_tiles(picture, *pixels);
+            } else {
+                whole.reset(SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_STATIC, kept.w, kept.h));
+                const std::array placement{PackedPixels::Placement{whole.get(), kept}};
+                if (whole) pixels->copy(placement);
+            }
         }
-        if (!texture) note_missing(image.path, decoding->pixels ? SDL_GetError() : decoding->failure);
+        if (picture.whole.empty() && !whole) {
+            note_missing(image.path, decoding->pixels ? SDL_GetError() : decoding->failure);
+        }
+    }
+    if (whole) {
+        picture.pieces = {{whole.get(), picture.share}};
+        picture.whole.push_back(std::move(whole));
     }
 
-    picture.broken = !texture;
-    const SDL_Point size = size_of(texture.get());
-    picture.bytes = std::size_t{4} * size.x * size.y;
-    if (texture) resident_.push_back(&picture);
+    picture.broken = picture.whole.empty();
+    for (const sdl::Texture& texture : picture.whole) picture.bytes += bytes_of(texture.get());
+    if (!picture.broken) resident_.push_back(&picture);
 }
 
 bool TextureCache::load(const DrawList& frame) {
@@ -133,27 +288,44 @@ bool TextureCache::load(const DrawList& frame) {
 
     const auto enough = std::chrono::steady_clock::now() + std::chrono::milliseconds(2);
     bool complete = true;
+    bool quiet = true;
     for (const DrawList::Batch& batch : frame.batches()) {
         if (!batch.image) continue;
         const Picture& picture = picture_of(*batch.image);
-        if (picture.sizes.front() || picture.broken) continue;
+        if (!picture.whole.empty() || picture.broken) continue;
+        quiet = false;
         if (std::chrono::steady_clock::now() > enough && is_only_appearing(frame, batch)) {
             complete = false;
         } else {
             upload(*batch.image, frame.pixels_per_point());
         }
     }
+    make_room();
+    if (quiet && tiles_alive_ < PoolTiles) {
+        if (Texture tile = make_tile()) spare_tiles_.push_back({std::move(tile), 0});
+    }
     return complete;
 }
 
-TextureCache::View TextureCache::view(Image& image, float pixels_per_texel) {
+std::span<const TextureCache::Piece> TextureCache::view(Image& image, float pixels_per_texel) {
     Picture& picture = picture_of(image);
-    auto* size = picture.sizes.begin();
-    for (; *size && size + 1 != picture.sizes.end() && pixels_per_texel < 0.45F; ++size, pixels_per_texel *= 2) {
-        if (!size[1]) size[1] = halved(renderer_, size->get());
-        if (!size[1]) break;
+    if (picture.whole.empty() || pixels_per_texel >= 0.45F) return picture.pieces;
+
+    std::span<const Piece> shown = picture.pieces;
+    SDL_Point pixels = picture.pixels;
+    for (sdl::Texture& smaller : picture.smaller) {
+        if (pixels_per_texel >= 0.45F) break;
+        if (!smaller) {
+            smaller = halved(renderer_, shown, picture.share, pixels);
+            if (!smaller) break;
+            picture.bytes += bytes_of(smaller.get());
+        }
+        picture.shrunk = {smaller.get(), picture.share};
+        shown = {&picture.shrunk, 1};
+        pixels = size_of(smaller.get());
+        pixels_per_texel *= 2;
     }
-    return {size->get(), picture.part};
+    return shown;
 }
 
 }  // namespace engine::sdl

@@ -2,7 +2,10 @@
 // take up a texture, since a screen holds far more pictures than it ever shows at once.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <deque>
+#include <span>
 #include <vector>
 
 #include "engine/scene/draw_list.h"
@@ -11,12 +14,20 @@
 
 namespace engine::sdl {
 
+class PackedPixels;
+
 // It and the renderer must outlive the pictures.
 class TextureCache {
 public:
-    struct View {
-        SDL_Texture* texture = nullptr;  // null: the picture is late, or broken, which has been noted
-        Rect part{0, 0, 1, 1};           // the share of the picture that it holds; the rest is clear
+    // Large pictures are held in square tiles that are used again and again: making a texture is slow where its memory
+    // is new, and a tile's memory never is after the first few.
+    static constexpr int Tile = 512;
+
+    // A texture and what it holds of a picture.
+    struct Piece {
+        SDL_Texture* texture = nullptr;
+        Rect part{0, 0, 1, 1};    // of the picture, as a share of it from its top left
+        Rect texels{0, 0, 1, 1};  // where the texture holds that part, in the same way
     };
 
     TextureCache(SDL_Renderer* renderer, const Files& files, Typesetter& typesetter);
@@ -24,8 +35,9 @@ public:
     void prepare(Image& image);
     // Gives the pictures of the frame their textures. False if some, for lack of time, are left for the next frame.
     bool load(const DrawList& frame);
-    // Of a picture of the frame last loaded. One drawn at much less than its size comes shrunk, or it would be jagged.
-    View view(Image& image, float pixels_per_texel);
+    // Of a picture of the frame last loaded, until the next call; none if it is late, or broken, which has been noted.
+    // One drawn at much less than its size comes shrunk, or it would be jagged.
+    std::span<const Piece> view(Image& image, float pixels_per_texel);
 
 private:
     struct Decoding;
@@ -33,14 +45,29 @@ private:
 
     Picture& picture_of(Image& image);
     void upload(Image& image, float pixels_per_point);
-    void make_room(std::size_t bytes);
+    void upload_tiles(Picture& picture, const PackedPixels& pixels);
+    Texture make_tile();
+    Texture new_tile();
+    void give_up(Picture& picture);
+    // Not drawn by a frame that may still be in flight.
+    bool settled(std::uint64_t last_drawn) const;
+    void make_room();
 
     SDL_Renderer* renderer_;
+    Uint32 format_;
+    int tile_stride_;
     const Files& files_;
     Typesetter& typesetter_;
     std::vector<Picture*> resident_;
+    struct SpareTile {
+        Texture texture;
+        std::uint64_t last_drawn;  // the frame
+    };
+    std::deque<SpareTile> spare_tiles_;
+    std::size_t tiles_alive_ = 0;
     std::uint64_t frame_ = 0;
-    Worker decoder_;
+    std::array<Worker, 2> decoders_;
+    std::size_t next_decoder_ = 0;
 };
 
 }  // namespace engine::sdl
