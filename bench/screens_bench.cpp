@@ -15,6 +15,7 @@
 #include "engine/scene/draw_list.h"
 #include "engine/sdl/bundled_files.h"
 #include "engine/sdl/display.h"
+#include "engine/sdl/main_loop.h"
 #include "engine/sdl/mixer.h"
 #include "shell/Levels.h"
 #include "support/player.h"
@@ -175,6 +176,7 @@ private:
 
 int main() {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    engine::sdl::hand_back_large_buffers();  // as the desktop game does
     harness::Bench bench;
     bench.play_all_levels(3);
     bench.watch_the_menus();

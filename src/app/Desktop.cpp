@@ -30,6 +30,7 @@ void Grant_Reward() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    sdl::hand_back_large_buffers();
     sdl::RunOptions run{.assets = sdl::program_folder() + "../assets", .settings_file{}};
 
     CLI::App options("Tarnavelle: look after a kitty. Play with the mouse or by touch; Escape goes back.",

@@ -1,5 +1,9 @@
 #include "engine/sdl/main_loop.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <chrono>
 #include <stdexcept>
@@ -140,6 +144,12 @@ void push(Uint32 type, int code = 0) {
 
 void run(Application& application, const RunOptions& options) {
     MainLoop(application, options).run();
+}
+
+void hand_back_large_buffers() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 256 << 10);  // fixed, where it would otherwise grow with each large buffer freed
+#endif
 }
 
 void send_background(bool in_background) {

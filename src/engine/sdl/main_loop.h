@@ -21,6 +21,11 @@ struct RunOptions {
 // Throws if there is no display.
 void run(Application& application, const RunOptions& options);
 
+// For a program of the game's own, not a library in another's process: large buffers go back to the system when they
+// are freed. The game frees pictures' files and decoded sounds all the time, and the C library would otherwise keep
+// ever more of them in a heap whose holes it cannot give back.
+void hand_back_large_buffers();
+
 // For a host that has events of its own, from any thread. They do nothing while no application runs.
 void send_background(bool in_background);
 void send_touch(Phase phase, int finger, Vec2 pixel);
