@@ -103,7 +103,13 @@ TEST_F(BackEnd, LargePicturesAreDrawnWholeFromTilesThatAreUsedAgain) {
     const std::map<std::string, Pattern> patterns{{"first.png", {1100, 1000, 0}}, {"second.png", {600, 600, 200}}};
     for (const auto& [file, pattern] : patterns) files.contents[file] = pattern.png();
 
-    for (const bool software : {false, true}) {
+#ifdef __SANITIZE_ADDRESS__
+    // Mesa's OpenGL leaves allocations behind that LeakSanitizer would report.
+    constexpr std::array Renderers{true};
+#else
+    constexpr std::array Renderers{false, true};
+#endif
+    for (const bool software : Renderers) {
         sdl::Display display({.size = Size{640, 1136}, .offscreen = true, .software = software}, files);
         Speaker silence;
         Engine engine(setup(display.graphics(), silence));
