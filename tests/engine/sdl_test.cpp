@@ -3,6 +3,7 @@
 #include <SDL_mixer.h>
 
 #include <chrono>
+#include <functional>
 
 #include "engine/assets/assets.h"
 #include "engine/audio/audio.h"
@@ -74,6 +75,7 @@ struct Pattern {
     int width;
     int height;
     int blue;
+    bool holed = false;  // the first pixel is not quite opaque
 
     std::array<float, 3> at(float x, float y) const {
         return {x * 200 / static_cast<float>(width - 1), y * 200 / static_cast<float>(height - 1),
@@ -86,7 +88,8 @@ struct Pattern {
             auto* row = static_cast<Uint8*>(picture->pixels) + y * picture->pitch;
             for (int x = 0; x < width; ++x) {
                 const auto [r, g, b] = at(static_cast<float>(x), static_cast<float>(y));
-                const std::array rgba{std::lround(r), std::lround(g), std::lround(b), 255L};
+                const std::array rgba{std::lround(r), std::lround(g), std::lround(b),
+                                      holed && x + y == 0 ? 254L : 255L};
                 std::copy(rgba.begin(), rgba.end(), row + 4 * x);
             }
         }
@@ -142,6 +145,31 @@ TEST_F(BackEnd, LargePicturesAreDrawnWholeFromTilesThatAreUsedAgain) {
         }
     }
     EXPECT_THAT(missing, testing::IsEmpty());
+}
+
+// What lies beneath an opaque picture over the whole frame is not loaded, as a broken picture there shows.
+TEST_F(BackEnd, NothingIsLoadedBeneathAnOpaquePictureOverTheWholeFrame) {
+    files.contents["cover.png"] = Pattern{640, 1136, 0}.png();
+    files.contents["holed.png"] = Pattern{640, 1136, 0, true}.png();
+    const std::vector<std::tuple<const char*, std::function<void(Sprite&)>, bool>> cases{
+        {"over all of it", [](Sprite&) {}, true},
+        {"faintly see-through", [](Sprite& cover) { cover.opacity = 254; }, false},
+        {"a point aside", [](Sprite& cover) { cover.position.x += 1; }, false},
+        {"a little turned", [](Sprite& cover) { cover.rotation = 0.5; }, false},
+        {"with a pixel that is not quite opaque", [](Sprite& cover) { cover.set_image("holed.png"); }, false},
+    };
+    for (const auto& [name, change, hides] : cases) {
+        missing.clear();
+        sdl::Display display({.size = Size{640, 1136}, .offscreen = true, .software = true}, files);
+        Speaker silence;
+        Engine engine(setup(display.graphics(), silence));
+        director().replace(scene_of<Layer>);
+        Node& root = *director().front();
+        root.add_sprite("cut.png", {.at = {320, 568}});
+        change(root.add_sprite("cover.png", {.at = {320, 568}}));
+        engine.draw();
+        EXPECT_EQ(missing.empty(), hides) << name;
+    }
 }
 
 TEST_F(BackEnd, ManyEffectsSoundTogetherAndAStaleIdStopsNothing) {

@@ -23,6 +23,7 @@ public:
         one_colour_ = one_colour_ && std::ranges::count(row, first_) == std::ssize(row);
 
         const auto painted = [](Uint32 pixel) { return SDL_SwapLE32(pixel) >> 24 != 0; };
+        opaque_ = opaque_ && std::ranges::all_of(row, [](Uint32 pixel) { return SDL_SwapLE32(pixel) >> 24 == 0xFF; });
         const auto first = std::ranges::find_if(row, painted);
         if (first == row.end()) return;
         const auto last = std::find_if(row.rbegin(), row.rend(), painted).base();
@@ -32,6 +33,7 @@ public:
     }
 
     bool one_colour() const { return one_colour_; }
+    bool opaque() const { return opaque_; }
     const SDL_Rect& painted() const { return painted_; }
 
 private:
@@ -39,6 +41,7 @@ private:
 
     Uint32 first_ = 0;
     bool one_colour_ = true;
+    bool opaque_ = true;
     SDL_Rect painted_{};
 };
 
@@ -79,6 +82,7 @@ void PackedPixels::pack(int width, int height, const std::function<void(Row)>& r
     // A dimmer is as good stretched from a patch. Not from one pixel: the software renderer cannot draw part of one.
     constexpr SDL_Rect Patch{0, 0, 128, 128};
     const SDL_Rect whole{0, 0, width, height};
+    opaque_ = survey.opaque();
     if (survey.one_colour() || !SDL_IntersectRect(&survey.painted(), &whole, &kept_)) {
         SDL_IntersectRect(&Patch, &whole, &kept_);
     } else {

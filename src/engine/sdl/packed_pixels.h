@@ -29,6 +29,8 @@ public:
     const SDL_Rect& kept() const { return kept_; }
     // `kept` as a share of the picture from its top left.
     const Rect& share() const { return share_; }
+    // Nothing shows through it.
+    bool opaque() const { return opaque_; }
     // Each band is unpacked once, however many textures share it.
     void copy(std::span<const Placement> placements) const;
 
@@ -42,6 +44,7 @@ private:
     int height_ = 0;
     SDL_Rect kept_{};
     Rect share_{0, 0, 1, 1};
+    bool opaque_ = false;
     std::vector<std::string> bands_;  // a few rows each, so that the whole is never in memory at once
 };
 

@@ -117,7 +117,9 @@ void Painter::draw(const DrawList& frame) {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RenderClear(renderer_);
-    for (const DrawList::Batch& batch : frame.batches()) draw_batch(frame, batch);
+    for (const DrawList::Batch& batch : std::span(frame.batches()).subspan(textures_.first_shown())) {
+        draw_batch(frame, batch);
+    }
 }
 
 }  // namespace engine::sdl

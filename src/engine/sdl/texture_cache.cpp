@@ -17,8 +17,6 @@ namespace {
 constexpr std::size_t PoolTiles = 40;
 // Beyond this, the other textures that the frame does not show are given up, the longest undrawn first.
 constexpr std::size_t Budget = 8 << 20;
-// A tile is not used for another picture until the frames that may still be drawing it are done.
-constexpr std::uint64_t FramesInFlight = 3;
 constexpr std::size_t TileBytes = std::size_t{4} * TextureCache::Tile * TextureCache::Tile;
 
 SDL_Point size_of(SDL_Texture* texture) {
@@ -120,6 +118,9 @@ TextureCache::TextureCache(SDL_Renderer* renderer, const Files& files, Typesette
       // Where texels are blended, neighbouring tiles share a row or column of pixels, so that each can be drawn from
       // its first pixel's centre to its last one's, and never blends in what lies beyond them.
       tile_stride_(is_software(renderer) ? Tile : Tile - 1),
+      // A tile is not used for another picture until the frames that may still be drawing it are done. The software
+      // renderer has drawn each frame before the next.
+      frames_in_flight_(is_software(renderer) ? 1 : 3),
       files_(files),
       typesetter_(typesetter) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -152,7 +153,7 @@ void TextureCache::give_up(Picture& picture) {
 }
 
 bool TextureCache::settled(std::uint64_t last_drawn) const {
-    return last_drawn + FramesInFlight <= frame_;
+    return last_drawn + frames_in_flight_ <= frame_;
 }
 
 void TextureCache::make_room() {
@@ -280,16 +281,45 @@ void TextureCache::upload(Image& image, float pixels_per_point) {
     if (!picture.broken) resident_.push_back(&picture);
 }
 
+// An opaque picture, or plain colour, over the whole frame.
+bool TextureCache::covers(const DrawList& frame, const DrawList::Batch& batch) {
+    const Rect whole{Vec2{}, frame.frame_size()};
+    if (batch.additive || batch.clip.cut_to(whole) != whole) return false;
+    const auto upright_over_all = [&](std::span<const DrawList::Vertex> quad) {
+        const auto at = [&](int corner) { return quad[corner].position; };
+        const bool upright = (at(0).y == at(1).y && at(1).x == at(2).x && at(2).y == at(3).y && at(3).x == at(0).x) ||
+                             (at(0).x == at(1).x && at(1).y == at(2).y && at(2).x == at(3).x && at(3).y == at(0).y);
+        const Vec2 low{std::min(at(0).x, at(2).x), std::min(at(0).y, at(2).y)};
+        const Vec2 high{std::max(at(0).x, at(2).x), std::max(at(0).y, at(2).y)};
+        const Rect area{low, Size{high.x - low.x, high.y - low.y}};
+        return upright && quad[0].rgba[3] == 255 && area.cut_to(whole) == whole;
+    };
+    bool over_all = false;
+    for (auto quads = frame.vertices(batch); !quads.empty() && !over_all; quads = quads.subspan(4)) {
+        over_all = upright_over_all(quads.first(4));
+    }
+    if (!over_all || !batch.image) return over_all;
+    Decoding* decoding = batch.image->lettering ? nullptr : picture_of(*batch.image).decoding.get();
+    if (!decoding) return false;
+    decoding->finish(files_);  // it is wanted now anyway
+    return decoding->pixels && decoding->pixels->opaque();
+}
+
 bool TextureCache::load(const DrawList& frame) {
     ++frame_;
-    for (const DrawList::Batch& batch : frame.batches()) {
+    const std::vector<DrawList::Batch>& all = frame.batches();
+    first_shown_ = all.size();
+    while (first_shown_ > 0 && !covers(frame, all[first_shown_ - 1])) --first_shown_;
+    first_shown_ = first_shown_ > 0 ? first_shown_ - 1 : 0;
+    const auto shown = std::span(all).subspan(first_shown_);
+    for (const DrawList::Batch& batch : shown) {
         if (batch.image) picture_of(*batch.image).last_frame = frame_;
     }
 
     const auto enough = std::chrono::steady_clock::now() + std::chrono::milliseconds(2);
     bool complete = true;
     bool quiet = true;
-    for (const DrawList::Batch& batch : frame.batches()) {
+    for (const DrawList::Batch& batch : shown) {
         if (!batch.image) continue;
         const Picture& picture = picture_of(*batch.image);
         if (!picture.whole.empty() || picture.broken) continue;

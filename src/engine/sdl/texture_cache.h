@@ -35,6 +35,8 @@ public:
     void prepare(Image& image);
     // Gives the pictures of the frame their textures. False if some, for lack of time, are left for the next frame.
     bool load(const DrawList& frame);
+    // Of the frame last loaded: the batches before this one are hidden beneath it, and have no textures.
+    std::size_t first_shown() const { return first_shown_; }
     // Of a picture of the frame last loaded, until the next call; none if it is late, or broken, which has been noted.
     // One drawn at much less than its size comes shrunk, or it would be jagged.
     std::span<const Piece> view(Image& image, float pixels_per_texel);
@@ -44,6 +46,7 @@ private:
     struct Picture;
 
     Picture& picture_of(Image& image);
+    bool covers(const DrawList& frame, const DrawList::Batch& batch);
     void upload(Image& image, float pixels_per_point);
     void upload_tiles(Picture& picture, const PackedPixels& pixels);
     Texture make_tile();
@@ -56,6 +59,7 @@ private:
     SDL_Renderer* renderer_;
     Uint32 format_;
     int tile_stride_;
+    std::uint64_t frames_in_flight_;
     const Files& files_;
     Typesetter& typesetter_;
     std::vector<Picture*> resident_;
@@ -66,6 +70,7 @@ private:
     std::deque<SpareTile> spare_tiles_;
     std::size_t tiles_alive_ = 0;
     std::uint64_t frame_ = 0;
+    std::size_t first_shown_ = 0;
     std::array<Worker, 2> decoders_;
     std::size_t next_decoder_ = 0;
 };
