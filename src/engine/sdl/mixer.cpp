@@ -15,7 +15,7 @@ namespace engine::sdl {
 namespace {
 
 constexpr int Channels = 32;
-constexpr std::size_t CacheBytes = 3 << 20;
+constexpr std::size_t CacheBytes = 1 << 20;
 
 int level_of(float volume) {
     return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));

@@ -16,7 +16,7 @@ namespace {
 // shows. The pictures that have tiles keep them until another picture needs them, the longest undrawn first.
 constexpr std::size_t PoolTiles = 40;
 // Beyond this, the other textures that the frame does not show are given up, the longest undrawn first.
-constexpr std::size_t Budget = 8 << 20;
+constexpr std::size_t Budget = 2 << 20;
 constexpr std::size_t TileBytes = std::size_t{4} * TextureCache::Tile * TextureCache::Tile;
 
 SDL_Point size_of(SDL_Texture* texture) {
