@@ -99,12 +99,33 @@ struct Pattern {
     }
 };
 
-// Large pictures are drawn in tiles, which are used again for others: no seam, and nothing left of the last picture,
-// nor an edge that blends with what lies beyond. Where pixels blend, the picture lies a quarter of a pixel off, so that
-// each pixel on screen shows three quarters of one of the picture's and a quarter of the one before.
+// The frame shows the pattern from its bottom left corner. Where pixels blend, the picture lies a quarter of a pixel
+// off, so that each pixel on screen shows three quarters of one of the picture's and a quarter of the one before.
+void expect_shown(sdl::Display& display, const Pattern& pattern, const std::string& what) {
+    const ScratchFolder folder;
+    display.save(folder / "shot.png");
+    const sdl::Surface shot(IMG_Load((folder / "shot.png").c_str()));
+    const int w = pattern.width;
+    const int h = pattern.height;
+    for (const int x : {0, 1, 255, 510, 511, 512, 513, w - 1}) {
+        for (const int y : {0, 1, 510, 511, 512, 513, h - 1}) {
+            if (x >= 640) continue;
+            const auto* pixel = static_cast<Uint8*>(shot->pixels) + (1136 - h + y) * shot->pitch + 3 * x;
+            const auto expected = pattern.at(static_cast<float>(x) + 0.25F, static_cast<float>(y) + 0.25F);
+            for (int channel = 0; channel < 3; ++channel) {
+                ASSERT_NEAR(pixel[channel], expected.at(channel), 3) << what << " at " << x << ", " << y;
+            }
+        }
+    }
+}
+
+// Large pictures are drawn in tiles, which are used again for others: no seam, nothing left of the last picture, nor
+// an edge that blends with what lies beyond, also when a picture's tiles have gone to another and it comes back.
 TEST_F(BackEnd, LargePicturesAreDrawnWholeFromTilesThatAreUsedAgain) {
-    const std::map<std::string, Pattern> patterns{{"first.png", {1100, 1000, 0}}, {"second.png", {600, 600, 200}}};
-    for (const auto& [file, pattern] : patterns) files.contents[file] = pattern.png();
+    const Pattern first{1100, 1000, 0};
+    const Pattern second{600, 600, 200};
+    files.contents["first.png"] = first.png();
+    files.contents["second.png"] = second.png();
 
 #ifdef __SANITIZE_ADDRESS__
     // Mesa's OpenGL leaves allocations behind that LeakSanitizer would report.
@@ -113,36 +134,38 @@ TEST_F(BackEnd, LargePicturesAreDrawnWholeFromTilesThatAreUsedAgain) {
     constexpr std::array Renderers{false, true};
 #endif
     for (const bool software : Renderers) {
+        const std::string renderer = software ? " in software" : " in OpenGL";
         sdl::Display display({.size = Size{640, 1136}, .offscreen = true, .software = software}, files);
         Speaker silence;
         Engine engine(setup(display.graphics(), silence));
         director().replace(scene_of<Layer>);
-        Sprite* shown = nullptr;
-        for (const auto& [file, pattern] : patterns) {
-            if (shown) shown->remove_from_parent();
-            engine.step(0);  // which destroys it
-            assets().purge_images();
-            shown =
-                &director().front()->add_sprite(file, {.at = software ? Vec2{} : Vec2{-0.25, 0.25}, .anchor = {0, 0}});
-            engine.draw();
+        const auto add = [&](const char* file) -> Sprite& {
+            return director().front()->add_sprite(file,
+                                                  {.at = software ? Vec2{} : Vec2{-0.25, 0.25}, .anchor = {0, 0}});
+        };
 
-            const ScratchFolder folder;
-            display.save(folder / "shot.png");
-            const sdl::Surface shot(IMG_Load((folder / "shot.png").c_str()));
-            const int w = pattern.width;
-            const int h = pattern.height;
-            for (const int x : {0, 1, 255, 510, 511, 512, 513, w - 1}) {
-                for (const int y : {0, 1, 510, 511, 512, 513, h - 1}) {
-                    if (x >= 640) continue;
-                    const auto* pixel = static_cast<Uint8*>(shot->pixels) + (1136 - h + y) * shot->pitch + 3 * x;
-                    const auto expected = pattern.at(static_cast<float>(x) + 0.25F, static_cast<float>(y) + 0.25F);
-                    for (int channel = 0; channel < 3; ++channel) {
-                        ASSERT_NEAR(pixel[channel], expected.at(channel), 3)
-                            << file << " at " << x << ", " << y << (software ? " in software" : "");
-                    }
-                }
-            }
+        add("first.png");
+        engine.draw();
+        expect_shown(display, first, "the first" + renderer);
+
+        director().front()->children().front()->remove_from_parent();
+        engine.step(0);  // which destroys it
+        assets().purge_images();
+        Sprite& second_shown = add("second.png");
+        engine.draw();
+        expect_shown(display, second, "the second, in the first's tiles" + renderer);
+
+        Sprite& first_shown = add("first.png");
+        for (int frame = 0; frame < 24; ++frame) {
+            first_shown.visible = frame / 4 % 2 == 0;
+            second_shown.visible = !first_shown.visible;
+            engine.draw();
         }
+        expect_shown(display, second, "the second, back" + renderer);
+        second_shown.visible = false;
+        first_shown.visible = true;
+        engine.draw();
+        expect_shown(display, first, "the first, back" + renderer);
     }
     EXPECT_THAT(missing, testing::IsEmpty());
 }
