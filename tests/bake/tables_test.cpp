@@ -8,8 +8,8 @@ namespace {
 class Tables : public BakeFixture {
 protected:
     Tables() {
-        write_sheet("shared/dot.svg", "<symbol data-file='dot.png' width='9' height='9'><circle r='4'/></symbol>");
-        write("shared/presets.txt", "dots | texture=dot.png rate=5 life=2");
+        write_sheet("common/dot.svg", "<symbol data-file='dot.png' width='9' height='9'><circle r='4'/></symbol>");
+        write("common/presets.txt", "dots | texture=dot.png rate=5 life=2");
     }
 };
 
@@ -42,7 +42,7 @@ TEST_F(Tables, AParticleMistakeIsReportedWithItsLineAndReason) {
 TEST_F(Tables, AFontIsCopiedAndAMissingOneReported) {
     const fs::path installed = root / "installed.otf";
     write_file(installed, "glyphs");
-    write("shared/fonts.txt", "Big Bold.ttf | " + installed.string());
+    write("common/fonts.txt", "Big Bold.ttf | " + installed.string());
     bake();
     EXPECT_EQ(text("Big Bold.ttf"), "glyphs");
     fs::remove(installed);

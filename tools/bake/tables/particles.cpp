@@ -70,7 +70,7 @@ std::string property_list(const Values& settings) {
 }  // namespace
 
 Jobs plan_particles(const Art& art, const fs::path& source, Mistakes& mistakes) {
-    const std::vector<Row> presets = read_rows(art.root() / "shared" / "presets.txt", mistakes);
+    const std::vector<Row> presets = read_rows(art.root() / "common" / "presets.txt", mistakes);
     return plan_rows(source, mistakes, [&](const Row& row) {
         const Words parts = split(row.recipe, '|');
         if (parts.size() > 2) fail("expected \"FILE | PRESET | CHANGES\"");
