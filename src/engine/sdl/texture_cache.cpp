@@ -103,6 +103,7 @@ struct TextureCache::Picture : Image::Texture {
     std::vector<Piece> pieces;            // of `whole`
     std::array<sdl::Texture, 3> smaller;  // each half the size of the last, made when first needed
     Piece shrunk;                         // the last view of one of them
+    std::uint64_t last_shrunk = 0;        // the frame
     Rect share{0, 0, 1, 1};
     SDL_Point pixels{};  // what `share` is in pixels
     bool tiled = false;
@@ -152,11 +153,18 @@ void TextureCache::give_up(Picture& picture) {
     std::erase(resident_, &picture);
 }
 
-bool TextureCache::settled(std::uint64_t last_drawn) const {
-    return last_drawn + frames_in_flight_ <= frame_;
+bool TextureCache::undrawn_for(std::uint64_t last_drawn, std::uint64_t frames) const {
+    return last_drawn + frames <= frame_;
 }
 
 void TextureCache::make_room() {
+    // A picture zooms in or out through its smaller textures, and then they wait only for the next zoom.
+    for (Picture* picture : resident_) {
+        if (picture->smaller[0] && undrawn_for(picture->last_shrunk, frames_in_flight_)) {
+            for (sdl::Texture& smaller : picture->smaller) picture->bytes -= bytes_of(smaller.get());
+            picture->smaller = {};
+        }
+    }
     std::size_t bytes = 0;
     for (const Picture* picture : resident_) bytes += picture->tiled ? 0 : picture->bytes;
     if (bytes > Budget) {
@@ -169,10 +177,25 @@ void TextureCache::make_room() {
             give_up(picture);  // which takes it out of the list, after those left to look at
         }
     }
-    while (tiles_alive_ > PoolTiles && !spare_tiles_.empty()) {
+    // A frame that showed more than the pool made tiles of its own: they go again as soon as nothing draws them.
+    while (tiles_alive_ > PoolTiles) {
+        if (spare_tiles_.empty()) {
+            Picture* undrawn = longest_undrawn_tiled(frames_in_flight_);
+            if (!undrawn) break;
+            give_up(*undrawn);
+        }
         spare_tiles_.pop_front();
         --tiles_alive_;
     }
+}
+
+TextureCache::Picture* TextureCache::longest_undrawn_tiled(std::uint64_t frames) const {
+    Picture* undrawn = nullptr;
+    for (Picture* picture : resident_) {
+        if (picture->tiled && undrawn_for(picture->last_frame, frames) && (!undrawn || picture->last_frame < undrawn->last_frame))
+            undrawn = picture;
+    }
+    return undrawn;
 }
 
 Texture TextureCache::make_tile() {
@@ -181,23 +204,30 @@ Texture TextureCache::make_tile() {
     return tile;
 }
 
-// A spare one, or one of the picture that has not been drawn for the longest, or else a new one.
+// A spare one, or one of the picture that has not been drawn for the longest, once no frame in flight draws it. Past
+// the pool's size, even one that such a frame draws: the renderer then waits for that frame, at a change of scene or
+// close-up, which is better than memory without bound. Only a frame that shows more than the pool holds makes more.
 Texture TextureCache::new_tile() {
-    const auto spare =
-        std::ranges::find_if(spare_tiles_, [&](const SpareTile& tile) { return settled(tile.last_drawn); });
-    if (spare != spare_tiles_.end()) {
-        Texture tile = std::move(spare->texture);
-        spare_tiles_.erase(spare);
-        return tile;
+    if (Texture tile = reuse_tile(frames_in_flight_)) return tile;
+    if (tiles_alive_ >= PoolTiles) {
+        if (Texture tile = reuse_tile(1)) return tile;
     }
-    Picture* undrawn = nullptr;
-    for (Picture* picture : resident_) {
-        if (picture->tiled && settled(picture->last_frame) && (!undrawn || picture->last_frame < undrawn->last_frame))
-            undrawn = picture;
+    return make_tile();
+}
+
+Texture TextureCache::reuse_tile(std::uint64_t frames) {
+    for (;;) {
+        const auto spare = std::ranges::find_if(
+            spare_tiles_, [&](const SpareTile& tile) { return undrawn_for(tile.last_drawn, frames); });
+        if (spare != spare_tiles_.end()) {
+            Texture tile = std::move(spare->texture);
+            spare_tiles_.erase(spare);
+            return tile;
+        }
+        Picture* undrawn = longest_undrawn_tiled(frames);
+        if (!undrawn) return nullptr;
+        give_up(*undrawn);
     }
-    if (!undrawn) return make_tile();
-    give_up(*undrawn);
-    return new_tile();
 }
 
 void TextureCache::upload_tiles(Picture& picture, const PackedPixels& pixels) {
@@ -350,6 +380,7 @@ std::span<const TextureCache::Piece> TextureCache::view(Image& image, float pixe
             if (!smaller) break;
             picture.bytes += bytes_of(smaller.get());
         }
+        picture.last_shrunk = frame_;
         picture.shrunk = {smaller.get(), picture.share};
         shown = {&picture.shrunk, 1};
         pixels = size_of(smaller.get());

@@ -51,10 +51,12 @@ private:
     void upload_tiles(Picture& picture, const PackedPixels& pixels);
     Texture make_tile();
     Texture new_tile();
+    Texture reuse_tile(std::uint64_t frames);
     void give_up(Picture& picture);
-    // Not drawn by a frame that may still be in flight.
-    bool settled(std::uint64_t last_drawn) const;
+    // Not drawn by the last `frames` frames, this one included.
+    bool undrawn_for(std::uint64_t last_drawn, std::uint64_t frames) const;
     void make_room();
+    Picture* longest_undrawn_tiled(std::uint64_t frames) const;
 
     SDL_Renderer* renderer_;
     Uint32 format_;
