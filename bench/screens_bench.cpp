@@ -138,7 +138,9 @@ private:
         const auto start = Clock::now();
         const DrawList& frame = game.engine().build_frame();
         const double work = game.last_step_seconds() * 1000 + since(start);
-        display_.graphics().load(frame);
+        // Pictures that wait for a decoder would really have had the time.
+        if (!display_.graphics().load(frame))
+            graphics_.frames_in_real_time = std::max(graphics_.frames_in_real_time, 1);
 
         // The frames of a scene change, the one that shows the new scene first included, are not frames of play.
         const bool changing = std::exchange(shown_, director().front()) != director().front() || director().changing();

@@ -3,6 +3,7 @@
 #include <SDL_mixer.h>
 
 #include <chrono>
+#include <cstring>
 #include <functional>
 
 #include "engine/assets/assets.h"
@@ -14,6 +15,9 @@
 #include "engine/sdl/display.h"
 #include "engine/sdl/handles.h"
 #include "engine/sdl/mixer.h"
+#include "engine/sdl/packed_pixels.h"
+#include "engine/sdl/texture_cache.h"
+#include "engine/sdl/typesetter.h"
 
 namespace engine {
 namespace {
@@ -70,6 +74,19 @@ TEST_F(BackEnd, TheSoftwareRendererDrawsLargeTurnedPicturesAndLetteringAndSkipsB
     EXPECT_THAT(missing, UnorderedElementsAre(HasSubstr("cut.png"), HasSubstr("junk.ttf")));
 }
 
+using Rgba = std::array<Uint8, 4>;
+
+std::string png_of(int width, int height, const std::function<Rgba(int x, int y)>& colour) {
+    const sdl::Surface picture(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+    for (int y = 0; y < height; ++y) {
+        auto* row = static_cast<Uint8*>(picture->pixels) + y * picture->pitch;
+        for (int x = 0; x < width; ++x) std::ranges::copy(colour(x, y), row + 4 * x);
+    }
+    const ScratchFolder folder;
+    IMG_SavePNG(picture.get(), (folder / "picture.png").c_str());
+    return sdl::BundledFiles(folder / "").read("picture.png", Files::Whole).value();
+}
+
 // A picture whose colour changes evenly across it, and a blue of its own.
 struct Pattern {
     int width;
@@ -83,19 +100,11 @@ struct Pattern {
     }
 
     std::string png() const {
-        const sdl::Surface picture(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
-        for (int y = 0; y < height; ++y) {
-            auto* row = static_cast<Uint8*>(picture->pixels) + y * picture->pitch;
-            for (int x = 0; x < width; ++x) {
-                const auto [r, g, b] = at(static_cast<float>(x), static_cast<float>(y));
-                const std::array rgba{std::lround(r), std::lround(g), std::lround(b),
-                                      holed && x + y == 0 ? 254L : 255L};
-                std::copy(rgba.begin(), rgba.end(), row + 4 * x);
-            }
-        }
-        const ScratchFolder folder;
-        IMG_SavePNG(picture.get(), (folder / "pattern.png").c_str());
-        return sdl::BundledFiles(folder / "").read("pattern.png", Files::Whole).value();
+        return png_of(width, height, [this](int x, int y) {
+            const auto [r, g, b] = at(static_cast<float>(x), static_cast<float>(y));
+            const auto channel = [](float value) { return static_cast<Uint8>(std::lround(value)); };
+            return Rgba{channel(r), channel(g), channel(b), static_cast<Uint8>(holed && x + y == 0 ? 254 : 255)};
+        });
     }
 };
 
@@ -193,6 +202,119 @@ TEST_F(BackEnd, NothingIsLoadedBeneathAnOpaquePictureOverTheWholeFrame) {
         engine.draw();
         EXPECT_EQ(missing.empty(), hides) << name;
     }
+}
+
+// The pixels of a packed picture, as a texture takes them.
+std::vector<Rgba> unpacked(const sdl::PackedPixels& pixels) {
+    const int width = pixels.width();
+    const int height = pixels.height();
+    const sdl::Surface target(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+    const sdl::Handle<SDL_Renderer, SDL_DestroyRenderer> renderer(SDL_CreateSoftwareRenderer(target.get()));
+    const sdl::Texture texture(
+        SDL_CreateTexture(renderer.get(), pixels.format(), SDL_TEXTUREACCESS_STATIC, width, height));
+    const std::array whole{sdl::PackedPixels::Placement{texture.get(), {0, 0, width, height}}};
+    pixels.copy(whole);
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer.get(), texture.get(), nullptr, nullptr);
+    std::vector<Rgba> all(std::size_t{1} * width * height);
+    for (int y = 0; y < height; ++y)
+        std::memcpy(&all[y * width], static_cast<Uint8*>(target->pixels) + y * target->pitch, 4 * width);
+    return all;
+}
+
+// Each pixel of a lesser picture averages the part of the old one that it covers, and a clear pixel darkens nothing.
+TEST(PackedPixels, ALesserPictureAveragesWhatEachPixelCovers) {
+    const auto ramp = [](int x, int) { return Rgba{static_cast<Uint8>(32 * x), 0, 0, 255}; };
+    const auto red_then_clear = [](int x, int) { return x < 2 ? Rgba{255, 0, 0, 255} : Rgba{0, 0, 0, 0}; };
+    const std::vector<std::tuple<std::string, std::function<Rgba(int, int)>, float, std::vector<Rgba>>> cases{
+        {"a ramp at half", ramp, 0.5F, {{16, 0, 0, 255}, {80, 0, 0, 255}, {144, 0, 0, 255}, {208, 0, 0, 255}}},
+        {"a ramp at five eighths",
+         ramp,
+         0.625F,
+         {{12, 0, 0, 255}, {60, 0, 0, 255}, {112, 0, 0, 255}, {164, 0, 0, 255}, {212, 0, 0, 255}}},
+        {"red beside clear, at half", red_then_clear, 0.5F, {{255, 0, 0, 255}, {0, 0, 0, 0}}},
+        {"red beside clear, at three quarters",
+         red_then_clear,
+         0.75F,
+         {{255, 0, 0, 255}, {255, 0, 0, 128}, {0, 0, 0, 0}}},
+    };
+    for (const auto& [name, colour, detail, expected] : cases) {
+        const int width = name.starts_with("a ramp") ? 8 : 4;
+        const sdl::PackedPixels whole(png_of(width, 1, colour), SDL_PIXELFORMAT_RGBA32);
+        const sdl::PackedPixels lesser(whole, detail);
+        EXPECT_EQ(lesser.height(), 1) << name;
+        EXPECT_EQ(unpacked(lesser), expected) << name;
+    }
+}
+
+// The pixels that a picture's textures hold for it.
+double held(sdl::TextureCache& cache, Image& image) {
+    double pixels = 0;
+    for (const auto& [texture, part, texels] : cache.view(image, 1)) {
+        int width = 0;
+        int height = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+        pixels += texels.width * width * texels.height * height;
+    }
+    return pixels;
+}
+
+// Drawn at less than its size, a picture is held at less once the lesser pixels are ready, and whole again as soon as
+// it is drawn larger. One that is still faint waits for them, unless it grows past them; one that is tiny, on its way
+// to a size not known yet, is held whole.
+TEST(TextureCache, APictureDrawnSmallIsHeldAtTheDetailThatShows) {
+    MemoryFiles files;
+    files.contents["pattern.png"] = Pattern{1100, 1000, 0}.png();
+    const sdl::Surface target(SDL_CreateRGBSurfaceWithFormat(0, 640, 1136, 32, SDL_PIXELFORMAT_RGBA32));
+    const sdl::Handle<SDL_Renderer, SDL_DestroyRenderer> renderer(SDL_CreateSoftwareRenderer(target.get()));
+    sdl::Typesetter typesetter(files);
+    sdl::TextureCache cache(renderer.get(), files, typesetter);
+
+    constexpr double Whole = 1100.0 * 1000;
+    constexpr double AtFiveEighths = 688.0 * 625;
+    const auto load = [&](Image& image, double scale, std::uint8_t alpha = 255) {
+        DrawList frame;
+        frame.begin({640, 1136}, {640, 1136});
+        frame.add({.image = &image, .area = {{}, image.size}, .alpha = alpha}, Transform::of({}, 0, {scale, scale}));
+        cache.load(frame);
+        return held(cache, image);
+    };
+    // Until the lesser pixels come, or long after they would have.
+    const auto soon = [&](Image& image, double scale, std::uint8_t alpha = 255) {
+        const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        double pixels = load(image, scale, alpha);
+        while (pixels != AtFiveEighths && std::chrono::steady_clock::now() < give_up)
+            pixels = load(image, scale, alpha);
+        return pixels;
+    };
+    // Long enough for them to come.
+    const auto a_while = [&](Image& image, double scale) {
+        const auto enough = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+        double pixels = load(image, scale);
+        while (std::chrono::steady_clock::now() < enough) pixels = load(image, scale);
+        return pixels;
+    };
+
+    Image shown{"pattern.png", {1100, 1000}};
+    cache.prepare(shown);
+    EXPECT_EQ(load(shown, 0.6), Whole) << "at once";
+    EXPECT_EQ(soon(shown, 0.6), AtFiveEighths) << "in a while";
+    EXPECT_EQ(load(shown, 0.65), AtFiveEighths) << "a little larger";
+    EXPECT_EQ(load(shown, 0.8), Whole) << "larger";
+    EXPECT_EQ(a_while(shown, 0.6), Whole) << "small again, once it has been drawn larger";
+
+    Image faint{"pattern.png", {1100, 1000}};
+    cache.prepare(faint);
+    EXPECT_EQ(load(faint, 0.6, 50), 0);
+    EXPECT_EQ(soon(faint, 0.6, 50), AtFiveEighths);
+    Image growing{"pattern.png", {1100, 1000}};
+    cache.prepare(growing);
+    EXPECT_EQ(load(growing, 0.45, 50), 0);
+    EXPECT_EQ(load(growing, 0.6, 50), Whole) << "grown past the detail that it waits for";
+
+    Image tiny{"pattern.png", {1100, 1000}};
+    cache.prepare(tiny);
+    EXPECT_EQ(a_while(tiny, 0.2), Whole);
 }
 
 TEST_F(BackEnd, ManyEffectsSoundTogetherAndAStaleIdStopsNothing) {

@@ -4,6 +4,8 @@
 #include <lz4.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstring>
 #include <stdexcept>
 
@@ -45,7 +47,85 @@ private:
     SDL_Rect painted_{};
 };
 
+// Along one side of a picture that is made smaller: the old pixels that each new one covers, and how much of it.
+struct Cover {
+    int first;
+    std::array<float, 3> weights;  // of `first` and the next two, which add up to one
+};
+
+std::vector<Cover> covers(int old_pixels, int new_pixels) {
+    const double step = static_cast<double>(old_pixels) / new_pixels;  // from 1 to 2, so three pixels at most
+    std::vector<Cover> all(new_pixels);
+    for (int each = 0; each < new_pixels; ++each) {
+        const double from = each * step;
+        const double to = std::min((each + 1) * step, static_cast<double>(old_pixels));
+        Cover& cover = all[each];
+        cover.first = static_cast<int>(from);
+        cover.weights = {};
+        for (int next = 0; next < 3 && cover.first + next < old_pixels; ++next) {
+            const double left = std::max(from, static_cast<double>(cover.first + next));
+            const double right = std::min(to, static_cast<double>(cover.first + next + 1));
+            cover.weights.at(next) = static_cast<float>(std::max(0.0, right - left) / (to - from));
+        }
+    }
+    return all;
+}
+
+// Colours are averaged as they show, in proportion to how opaque they are, or clear pixels would darken the edges.
+using Premultiplied = std::vector<std::array<float, 4>>;
+
+void add_premultiplied(std::span<const Uint32> row, std::span<const Cover> across, float weight, Premultiplied& sum) {
+    for (std::size_t each = 0; each < across.size(); ++each) {
+        const Cover& cover = across[each];
+        std::array<float, 4>& into = sum[each];
+        for (int next = 0; next < 3; ++next) {
+            const float share = cover.weights.at(next) * weight;
+            if (share == 0) continue;
+            const auto* bytes = reinterpret_cast<const Uint8*>(&row[cover.first + next]);
+            const float alpha = bytes[3];
+            for (int channel = 0; channel < 3; ++channel) into.at(channel) += share * bytes[channel] * alpha;
+            into[3] += share * alpha;
+        }
+    }
+}
+
+Uint32 unpremultiplied(const std::array<float, 4>& sum) {
+    std::array<Uint8, 4> bytes{};
+    const float alpha = sum[3];
+    if (alpha > 0) {
+        for (int channel = 0; channel < 3; ++channel) {
+            bytes.at(channel) = static_cast<Uint8>(std::min(255.0F, std::round(sum.at(channel) / alpha)));
+        }
+        bytes[3] = static_cast<Uint8>(std::min(255.0F, std::round(alpha)));
+    }
+    Uint32 pixel = 0;
+    std::memcpy(&pixel, bytes.data(), sizeof pixel);
+    return pixel;
+}
+
 }  // namespace
+
+PackedPixels::PackedPixels(const PackedPixels& whole, float detail) : format_(whole.format_) {
+    const auto lesser = [&](int pixels) { return std::max(1, static_cast<int>(std::lround(pixels * detail))); };
+    const std::vector<Cover> across = covers(whole.width_, lesser(whole.width_));
+    const std::vector<Cover> down = covers(whole.height_, lesser(whole.height_));
+    std::vector<Uint32> band;
+    int unpacked = -1;
+    Premultiplied sum(across.size());
+    int next_row = 0;
+    pack(static_cast<int>(across.size()), static_cast<int>(down.size()), [&](Row row) {
+        const Cover& cover = down[next_row++];
+        std::ranges::fill(sum, std::array<float, 4>{});
+        for (int next = 0; next < 3; ++next) {
+            const int y = cover.first + next;
+            if (cover.weights.at(next) == 0 || y >= whole.height_) continue;
+            if (y / BandRows != unpacked) whole.unpack(unpacked = y / BandRows, band);
+            add_premultiplied(std::span(band).subspan((y % BandRows) * whole.width_, whole.width_), across,
+                              cover.weights.at(next), sum);
+        }
+        std::ranges::transform(sum, row.begin(), unpremultiplied);
+    });
+}
 
 PackedPixels::PackedPixels(const std::string& file, Uint32 format) : format_(format) {
     if (PngRows png(file, format == SDL_PIXELFORMAT_BGRA32); png.usable()) {
@@ -90,6 +170,13 @@ void PackedPixels::pack(int width, int height, const std::function<void(Row)>& r
     }
 }
 
+void PackedPixels::unpack(int band, std::vector<Uint32>& pixels) const {
+    pixels.resize(std::size_t{1} * width_ * BandRows);
+    const std::string& packed = bands_[band];
+    LZ4_decompress_safe(packed.data(), reinterpret_cast<char*>(pixels.data()), static_cast<int>(packed.size()),
+                        width_ * BandRows * PixelBytes);
+}
+
 void PackedPixels::copy(std::span<const Placement> placements) const {
     int first = height_;
     int last = 0;
@@ -97,11 +184,9 @@ void PackedPixels::copy(std::span<const Placement> placements) const {
         first = std::min(first, each.area.y);
         last = std::max(last, std::min(each.area.y + each.area.h, height_));
     }
-    std::vector<Uint32> band(width_ * BandRows);
+    std::vector<Uint32> band;
     for (int top = first / BandRows * BandRows; top < last; top += BandRows) {
-        const std::string& packed = bands_[top / BandRows];
-        LZ4_decompress_safe(packed.data(), reinterpret_cast<char*>(band.data()), static_cast<int>(packed.size()),
-                            width_ * BandRows * PixelBytes);
+        unpack(top / BandRows, band);
         const auto row = [&](int y) { return &band[(y - top) * width_]; };
         for (const auto& [texture, area] : placements) {
             const int from = std::max(top, area.y);

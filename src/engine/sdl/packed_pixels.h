@@ -23,6 +23,12 @@ public:
     // From the bytes of a PNG or JPEG file, in one of the two 32-bit orders (SDL_PIXELFORMAT_BGRA32 or
     // SDL_PIXELFORMAT_RGBA32). Throws if they are broken.
     PackedPixels(const std::string& file, Uint32 format);
+    // The picture at a lesser size, `detail` of its own from 0.5 to 1: each new pixel is the average of the part of the
+    // picture that it covers.
+    PackedPixels(const PackedPixels& whole, float detail);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
 
     Uint32 format() const { return format_; }
     // The pixels that a texture needs to hold; the rest is clear.
@@ -38,6 +44,7 @@ private:
     using Row = std::span<Uint32>;
 
     void pack(int width, int height, const std::function<void(Row)>& read_row);
+    void unpack(int band, std::vector<Uint32>& pixels) const;
 
     Uint32 format_;
     int width_ = 0;

@@ -3,7 +3,9 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/journal.h"
@@ -14,7 +16,7 @@ namespace {
 
 // Large pictures share this many tiles, which are made ahead in quiet frames: the most that one of the game's frames
 // shows. The pictures that have tiles keep them until another picture needs them, the longest undrawn first.
-constexpr std::size_t PoolTiles = 40;
+constexpr std::size_t PoolTiles = 28;
 // Beyond this, the other textures that the frame does not show are given up, the longest undrawn first.
 constexpr std::size_t Budget = 2 << 20;
 constexpr std::size_t TileBytes = std::size_t{4} * TextureCache::Tile * TextureCache::Tile;
@@ -39,10 +41,24 @@ bool is_software(SDL_Renderer* renderer) {
     return SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
-// Still faint or tiny, as a close-up is in its first frames: nobody will see it come a frame late.
-bool is_only_appearing(const DrawList& frame, const DrawList::Batch& batch) {
-    return frame.vertices()[batch.first_vertex].rgba[3] < 96 ||
-           frame.pixels_per_texel(batch) < 0.35F * frame.pixels_per_point();
+// Still faint, as a close-up is in its first frames: nobody will see it come a frame late.
+bool is_faint(const DrawList& frame, const DrawList::Batch& batch) {
+    return frame.vertices()[batch.first_vertex].rgba[3] < 96;
+}
+
+// Or tiny, as when it zooms in, on its way to a size that is not known yet.
+bool is_tiny(const DrawList& frame, float pixels_per_texel) {
+    return pixels_per_texel < 0.35F * frame.pixels_per_point();
+}
+
+// A picture drawn at less than its size is held at the least detail that shows all that can be seen of it, in eighths:
+// the pixels of a kitty on a small phone are fewer than half of its picture's. Drawn a little larger still looks as
+// sharp.
+constexpr float Slack = 1.05F;
+
+float detail_for(float pixels_per_texel) {
+    const float eighths = std::max(4.0F, std::ceil(pixels_per_texel * 8));
+    return eighths >= 7 ? 1 : eighths / 8;
 }
 
 // The pieces drawn into a texture of half their size. Null if the renderer cannot do it.
@@ -91,6 +107,21 @@ struct TextureCache::Decoding {
             }
         });
     }
+
+    // Made once the picture has been drawn at less than its size: the detail is set first, the pixels then come.
+    struct LesserPixels {
+        explicit LesserPixels(float wanted) : detail(wanted) {}
+        const float detail;
+        std::atomic<bool> done = false;
+        std::optional<PackedPixels> pixels;
+    };
+    std::shared_ptr<LesserPixels> lesser;
+
+    void lessen(const Files& files) {
+        finish(files);
+        if (pixels) lesser->pixels.emplace(*pixels, lesser->detail);
+        lesser->done.store(true, std::memory_order_release);
+    }
 };
 
 struct TextureCache::Picture : Image::Texture {
@@ -106,6 +137,8 @@ struct TextureCache::Picture : Image::Texture {
     std::uint64_t last_shrunk = 0;        // the frame
     Rect share{0, 0, 1, 1};
     SDL_Point pixels{};  // what `share` is in pixels
+    float detail = 1;    // of the textures, as a share of the picture's own
+    bool sharp = false;  // drawn too large for a lesser detail once, and so held whole from then on
     bool tiled = false;
     std::size_t bytes = 0;
     std::uint64_t last_frame = 0;
@@ -192,7 +225,8 @@ void TextureCache::make_room() {
 TextureCache::Picture* TextureCache::longest_undrawn_tiled(std::uint64_t frames) const {
     Picture* undrawn = nullptr;
     for (Picture* picture : resident_) {
-        if (picture->tiled && undrawn_for(picture->last_frame, frames) && (!undrawn || picture->last_frame < undrawn->last_frame))
+        if (picture->tiled && undrawn_for(picture->last_frame, frames) &&
+            (!undrawn || picture->last_frame < undrawn->last_frame))
             undrawn = picture;
     }
     return undrawn;
@@ -271,7 +305,27 @@ void TextureCache::upload_tiles(Picture& picture, const PackedPixels& pixels) {
     pixels.copy(placements);
 }
 
-void TextureCache::upload(Image& image, float pixels_per_point) {
+TextureCache::Lesser TextureCache::lesser_for(Picture& picture, float pixels_per_texel, bool may_ask) {
+    const std::shared_ptr<Decoding>& decoding = picture.decoding;
+    if (!decoding || picture.sharp) return Lesser::None;
+    if (!decoding->lesser) {
+        const float detail = detail_for(pixels_per_texel);
+        if (!may_ask || detail >= 1) return Lesser::None;
+        decoding->lesser = std::make_shared<Decoding::LesserPixels>(detail);
+        decoders_[next_decoder_++ % decoders_.size()].run([this, wanted = std::weak_ptr(decoding)] {
+            if (const auto still = wanted.lock()) still->lessen(files_);
+        });
+    }
+    const Decoding::LesserPixels& lesser = *decoding->lesser;
+    if (pixels_per_texel > lesser.detail * Slack) {
+        picture.sharp = true;
+        return Lesser::None;
+    }
+    if (!lesser.done.load(std::memory_order_acquire)) return Lesser::Coming;
+    return lesser.pixels ? Lesser::Ready : Lesser::None;
+}
+
+void TextureCache::upload(Image& image, float pixels_per_point, bool lesser) {
     Picture& picture = picture_of(image);
 
     Texture whole;
@@ -281,7 +335,8 @@ void TextureCache::upload(Image& image, float pixels_per_point) {
         picture.pixels = size_of(whole.get());
     } else if (Decoding* decoding = picture.decoding.get()) {
         decoding->finish(files_);
-        if (const auto& pixels = decoding->pixels) {
+        picture.detail = lesser ? decoding->lesser->detail : 1;
+        if (const auto& pixels = lesser ? decoding->lesser->pixels : decoding->pixels) {
             const SDL_Rect& kept = pixels->kept();
             picture.share = pixels->share();
             picture.pixels = {kept.w, kept.h};
@@ -351,13 +406,24 @@ bool TextureCache::load(const DrawList& frame) {
     bool quiet = true;
     for (const DrawList::Batch& batch : shown) {
         if (!batch.image) continue;
-        const Picture& picture = picture_of(*batch.image);
-        if (!picture.whole.empty() || picture.broken) continue;
+        Picture& picture = picture_of(*batch.image);
+        const bool held = !picture.whole.empty();
+        if (picture.broken || (held && !picture.decoding)) continue;
+
+        const float needed = frame.pixels_per_texel(batch);
+        const bool tiny = is_tiny(frame, needed);
+        const Lesser lesser = lesser_for(picture, needed, !tiny);
+        const bool late = std::chrono::steady_clock::now() > enough;
+        if (held) {
+            // Held whole, it changes to the lesser detail when there is time; held at that, to whole once drawn larger.
+            if (picture.detail < 1 ? !picture.sharp : lesser != Lesser::Ready || late) continue;
+            give_up(picture);
+        }
         quiet = false;
-        if (std::chrono::steady_clock::now() > enough && is_only_appearing(frame, batch)) {
+        if ((is_faint(frame, batch) && (late || lesser == Lesser::Coming)) || (late && tiny)) {
             complete = false;
         } else {
-            upload(*batch.image, frame.pixels_per_point());
+            upload(*batch.image, frame.pixels_per_point(), lesser == Lesser::Ready);
         }
     }
     make_room();
@@ -369,6 +435,7 @@ bool TextureCache::load(const DrawList& frame) {
 
 std::span<const TextureCache::Piece> TextureCache::view(Image& image, float pixels_per_texel) {
     Picture& picture = picture_of(image);
+    pixels_per_texel /= picture.detail;
     if (picture.whole.empty() || pixels_per_texel >= 0.45F) return picture.pieces;
 
     std::span<const Piece> shown = picture.pieces;

@@ -47,7 +47,10 @@ private:
 
     Picture& picture_of(Image& image);
     bool covers(const DrawList& frame, const DrawList::Batch& batch);
-    void upload(Image& image, float pixels_per_point);
+    // The picture at a lesser detail, which is asked for if it is drawn at a lesser size and `may_ask`.
+    enum class Lesser { None, Coming, Ready };
+    Lesser lesser_for(Picture& picture, float pixels_per_texel, bool may_ask);
+    void upload(Image& image, float pixels_per_point, bool lesser);
     void upload_tiles(Picture& picture, const PackedPixels& pixels);
     Texture make_tile();
     Texture new_tile();
