@@ -404,6 +404,7 @@ bool TextureCache::load(const DrawList& frame) {
     const auto enough = std::chrono::steady_clock::now() + std::chrono::milliseconds(2);
     bool complete = true;
     bool quiet = true;
+    Image* to_lessen = nullptr;
     for (const DrawList::Batch& batch : shown) {
         if (!batch.image) continue;
         Picture& picture = picture_of(*batch.image);
@@ -415,8 +416,9 @@ bool TextureCache::load(const DrawList& frame) {
         const Lesser lesser = lesser_for(picture, needed, !tiny);
         const bool late = std::chrono::steady_clock::now() > enough;
         if (held) {
-            // Held whole, it changes to the lesser detail when there is time; held at that, to whole once drawn larger.
-            if (picture.detail < 1 ? !picture.sharp : lesser != Lesser::Ready || late) continue;
+            // Held whole, it changes to the lesser detail in a quiet frame; held at that, to whole once drawn larger.
+            if (picture.detail == 1 && lesser == Lesser::Ready && !to_lessen) to_lessen = batch.image;
+            if (picture.detail == 1 || !picture.sharp) continue;
             give_up(picture);
         }
         quiet = false;
@@ -425,6 +427,11 @@ bool TextureCache::load(const DrawList& frame) {
         } else {
             upload(*batch.image, frame.pixels_per_point(), lesser == Lesser::Ready);
         }
+    }
+    if (quiet && to_lessen) {
+        give_up(picture_of(*to_lessen));
+        upload(*to_lessen, frame.pixels_per_point(), true);
+        quiet = false;
     }
     make_room();
     if (quiet && tiles_alive_ < PoolTiles) {
