@@ -5,7 +5,7 @@ BIN := build/release/bin
 PACKAGES := g++ cmake ninja-build ccache pkg-config \
 	libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev liblz4-dev libgl1-mesa-dri \
 	nlohmann-json3-dev libpugixml-dev libfmt-dev libcli11-dev default-jdk-headless \
-	librsvg2-dev libpng-dev sox libsox-fmt-mp3 flite fonts-liberation fonts-comic-neue fonts-dseg \
+	librsvg2-dev libpng-dev libjpeg-dev sox libsox-fmt-mp3 flite fonts-liberation fonts-comic-neue fonts-dseg \
 	libgtest-dev libgmock-dev libbenchmark-dev
 TEST_PACKAGES := xvfb xauth xdotool
 CHECK_PACKAGES := clang-format clang-tidy

@@ -247,6 +247,26 @@ TEST(PackedPixels, ALesserPictureAveragesWhatEachPixelCovers) {
     }
 }
 
+// JPEGs are decoded a row at a time, as SDL would decode them whole, and a broken one is noticed.
+TEST(PackedPixels, AJpegComesAsSdlWouldDecodeIt) {
+    const std::string file = sdl::BundledFiles(TARNAVELLE_ASSETS).read("Level_BG_New.jpg", Files::Whole).value();
+    const std::vector<Rgba> rows = unpacked(sdl::PackedPixels(file, SDL_PIXELFORMAT_RGBA32));
+    const sdl::Surface decoded(IMG_Load_RW(sdl::stream_of(file), 1));
+    const sdl::Surface whole(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    ASSERT_EQ(rows.size(), std::size_t{1} * whole->w * whole->h);
+    double difference = 0;
+    for (int y = 0; y < whole->h; ++y) {
+        const auto* row = static_cast<const Uint8*>(whole->pixels) + y * whole->pitch;
+        for (int x = 0; x < whole->w; ++x) {
+            for (int channel = 0; channel < 4; ++channel) {
+                difference += std::abs(rows[y * whole->w + x].at(channel) - row[4 * x + channel]);
+            }
+        }
+    }
+    EXPECT_LT(difference / static_cast<double>(rows.size() * 4), 1.0) << "on average, in levels of 255";
+    EXPECT_THROW(sdl::PackedPixels(file.substr(0, 200), SDL_PIXELFORMAT_RGBA32), std::runtime_error);
+}
+
 // The pixels that a picture's textures hold for it.
 double held(sdl::TextureCache& cache, Image& image) {
     double pixels = 0;

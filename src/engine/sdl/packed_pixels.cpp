@@ -9,7 +9,7 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "engine/sdl/png_rows.h"
+#include "engine/sdl/picture_rows.h"
 
 namespace engine::sdl {
 namespace {
@@ -128,8 +128,8 @@ PackedPixels::PackedPixels(const PackedPixels& whole, float detail) : format_(wh
 }
 
 PackedPixels::PackedPixels(const std::string& file, Uint32 format) : format_(format) {
-    if (PngRows png(file, format == SDL_PIXELFORMAT_BGRA32); png.usable()) {
-        pack(png.width(), png.height(), [&](Row row) { png.read(row); });
+    if (PictureRows rows(file, format == SDL_PIXELFORMAT_BGRA32); rows.usable()) {
+        pack(rows.width(), rows.height(), [&](Row row) { rows.read(row); });
         return;
     }
     Surface whole(IMG_Load_RW(stream_of(file), 1));
