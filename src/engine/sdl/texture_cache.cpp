@@ -312,7 +312,7 @@ TextureCache::Lesser TextureCache::lesser_for(Picture& picture, float pixels_per
         const float detail = detail_for(pixels_per_texel);
         if (!may_ask || detail >= 1) return Lesser::None;
         decoding->lesser = std::make_shared<Decoding::LesserPixels>(detail);
-        decoders_[next_decoder_++ % decoders_.size()].run([this, wanted = std::weak_ptr(decoding)] {
+        lessener_.run([this, wanted = std::weak_ptr(decoding)] {
             if (const auto still = wanted.lock()) still->lessen(files_);
         });
     }

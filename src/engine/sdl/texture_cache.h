@@ -78,6 +78,7 @@ private:
     std::size_t first_shown_ = 0;
     std::array<Worker, 2> decoders_;
     std::size_t next_decoder_ = 0;
+    Worker lessener_;  // of its own, so that a frame never waits for a decoder that is busy making a picture smaller
 };
 
 }  // namespace engine::sdl
