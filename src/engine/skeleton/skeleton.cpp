@@ -110,7 +110,13 @@ std::string_view Skeleton::animation() const {
 }
 
 void Skeleton::set_slot_alpha(std::string_view slot, float alpha) {
-    if (const int index = find_slot(slot); index != None) slots_[index].alpha = std::clamp(alpha, 0.0F, 1.0F);
+    const int index = find_slot(slot);
+    if (index == None) return;
+    slots_[index].alpha = std::clamp(alpha, 0.0F, 1.0F);
+    // Held from now on, since whatever held them for the screen may let them go before the slot is drawn.
+    if (alpha > 0) {
+        for (const auto& piece : data_->slots[index].attachments) page(piece.region.page);
+    }
 }
 
 float Skeleton::slot_alpha(std::string_view slot) const {
@@ -132,10 +138,14 @@ Image* Skeleton::page(std::size_t index) {
     return pages_[index].get();
 }
 
-void Skeleton::preload_slot(std::string_view slot) const {
+std::vector<std::shared_ptr<Image>> Skeleton::preload_slot(std::string_view slot) const {
+    std::vector<std::shared_ptr<Image>> pictures;
     const int index = find_slot(slot);
-    if (index == None) return;
-    for (const auto& piece : data_->slots[index].attachments) assets().image(data_->pages[piece.region.page]);
+    if (index == None) return pictures;
+    for (const auto& piece : data_->slots[index].attachments) {
+        pictures.push_back(assets().image(data_->pages[piece.region.page]));
+    }
+    return pictures;
 }
 
 void Skeleton::advance(float seconds) {

@@ -39,9 +39,9 @@ public:
     // An empty name clears it.
     void set_attachment(std::string_view slot, std::string_view attachment);
 
-    // A hidden slot's pages are loaded when it is first drawn. This decodes them ahead, and keeps them until the next
-    // purge.
-    void preload_slot(std::string_view slot) const;
+    // A hidden slot's pages are loaded when it is first shown. This decodes them ahead, and keeps them until the next
+    // purge, or for as long as what it returns is held.
+    std::vector<std::shared_ptr<Image>> preload_slot(std::string_view slot) const;
 
     // What shows in the current pose.
     Rect extent() const override;

@@ -1,6 +1,7 @@
 #include "kitty_care/daily_life/Dressup_View.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace game {
 namespace {
@@ -176,7 +177,14 @@ void Dressup_View::Apply_Item(const Button& sender) {
     Check_View_Done();
 
     const Category_Facts& facts = Facts_Of(category);
-    const auto put_on = [this, kind = category, item = sender.tag] { Show_Slot(kind, item); };
+    // Its pictures are held while it flies: choosing another category meanwhile lets the preloaded ones go.
+    std::vector<std::shared_ptr<Image>> pictures;
+    for (const std::string& slot : Item_Slots(category, sender.tag)) {
+        std::ranges::move(kitty->preload_slot(slot), std::back_inserter(pictures));
+    }
+    const auto put_on = [this, kind = category, item = sender.tag, pictures = std::move(pictures)] {
+        Show_Slot(kind, item);
+    };
     Sprite& copy = Add_Item(sender.image_path(), sender.position_in(*this), 2);
     copy.run(together(move_to(0.3, facts.flight_target), scale_to(0.15, facts.flight_scale)), put_on, remove_self());
 }

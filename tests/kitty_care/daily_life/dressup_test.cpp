@@ -10,6 +10,7 @@ using enum Dressup_View::Category;
 using testing::DoubleNear;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 using testing::UnorderedElementsAreArray;
 
 class Dressup : public testing::Test {
@@ -75,12 +76,17 @@ TEST_F(Dressup, ADragOrAPopupChoosesNothing) {
     EXPECT_EQ(worn(), before);
 }
 
-TEST_F(Dressup, AFlyingThumbnailKeepsItsCategory) {
+TEST_F(Dressup, AFlyingThumbnailKeepsItsCategoryAndItsPictures) {
     open_category(Hat);
+    std::vector<std::weak_ptr<Image>> hat;
+    for (const auto& picture : game.first<Skeleton>().preload_slot("Hat_2")) hat.emplace_back(picture);
+    ASSERT_THAT(hat, Not(IsEmpty()));
     choose_item(game, 2);
-    tap_category(Shoes);
+    tap_category(Shoes);  // which lets the hats' pictures go before it lands
     game.wait(2);
     EXPECT_THAT(worn(), UnorderedElementsAreArray(Default_Top_Slots() + Slots{"Default_Dress_Bottom", "Hat_2"}));
+    // Decoded when the hats were shown, and not again in the frame that it lands in.
+    EXPECT_TRUE(std::ranges::none_of(hat, &std::weak_ptr<Image>::expired));
 
     game.trace.clear();
     open_category(Shoes);  // already chosen
