@@ -74,6 +74,27 @@ TEST_F(BackEnd, TheSoftwareRendererDrawsLargeTurnedPicturesAndLetteringAndSkipsB
     EXPECT_THAT(missing, UnorderedElementsAre(HasSubstr("cut.png"), HasSubstr("junk.ttf")));
 }
 
+// Measured without drawing: as large as it is drawn, whatever its lines, and none of a broken font.
+TEST_F(BackEnd, LetteringIsMeasuredAsLargeAsItIsDrawn) {
+    sdl::Typesetter typesetter(files);
+    for (const char* text : {"0%", "Loading...", "I", " spaced ", "Wjg,", "two\nlines", "1\n22\n\n4444", "\nbelow",
+                             "Ünïcödé", "after\n", "carriage\r\nreturn"}) {
+        for (const TextStyle& style : {TextStyle{"Arial Bold.ttf", 50, White, true, 2},
+                                       TextStyle{"Arial Bold.ttf", 13, White, false, 0, Black, Align::Right}}) {
+            const Lettering lettering{text, style};
+            Lettering plain = lettering;
+            plain.style.outline = 0;
+            const sdl::Surface drawn = typesetter.rasterise(plain, 1);
+            ASSERT_TRUE(drawn);
+            const auto measured = typesetter.measure(lettering);
+            ASSERT_TRUE(measured);
+            EXPECT_EQ(measured->x, drawn->w) << text;
+            EXPECT_EQ(measured->y, drawn->h) << text;
+        }
+    }
+    EXPECT_FALSE(typesetter.measure({"I", {"junk.ttf"}}));
+}
+
 using Rgba = std::array<Uint8, 4>;
 
 std::string png_of(int width, int height, const std::function<Rgba(int x, int y)>& colour) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 namespace engine::sdl {
 namespace {
@@ -31,10 +30,9 @@ Painter::Painter(SDL_Renderer* renderer, const Files& files)
       textures_(renderer, files, typesetter_) {}
 
 Size Painter::measure(const Lettering& lettering) {
-    Lettering plain = lettering;  // the outline is slow to draw, and only adds a margin
-    const double margins = 2 * std::exchange(plain.style.outline, 0);
-    const Surface pixels = typesetter_.rasterise(plain, 1);
-    return pixels ? Size{pixels->w + margins, pixels->h + margins} : Size{};
+    const double margins = 2 * lettering.style.outline;  // the outline only adds a margin
+    const auto pixels = typesetter_.measure(lettering);
+    return pixels ? Size{pixels->x + margins, pixels->y + margins} : Size{};
 }
 
 // Cuts a quad down to the part of its picture that a texture holds, in pieces that the renderer can draw.

@@ -1,5 +1,6 @@
 #include "engine/sdl/typesetter.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/journal.h"
@@ -50,13 +51,47 @@ TTF_Font* Typesetter::font(const std::string& path) {
     return loaded.face.get();
 }
 
-Surface Typesetter::rasterise(const Lettering& lettering, float pixels_per_point) {
-    const TextStyle& style = lettering.style;
+TTF_Font* Typesetter::set_up(const TextStyle& style, float pixels_per_point) {
     TTF_Font* face = font(style.font);
     if (!face) return nullptr;
     TTF_SetFontSize(face, static_cast<int>(std::lround(style.size * pixels_per_point)));
     TTF_SetFontStyle(face, style.bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
     TTF_SetFontWrappedAlign(face, alignment_of(style.align));
+    return face;
+}
+
+std::optional<SDL_Point> Typesetter::measure(const Lettering& lettering) {
+    const std::string& text = lettering.text;
+    // Lines are set one below the other, each as wide as it is alone. A last line break, or a carriage return, is set
+    // in a way of its own, which only drawing shows.
+    if (text.ends_with('\n') || text.find('\r') != std::string::npos) {
+        Lettering plain = lettering;
+        plain.style.outline = 0;
+        const Surface pixels = rasterise(plain, 1);
+        if (!pixels) return std::nullopt;
+        return SDL_Point{pixels->w, pixels->h};
+    }
+    TTF_Font* face = set_up(lettering.style, 1);
+    if (!face) return std::nullopt;
+    SDL_Point size{};
+    int line_height = 0;
+    int lines = 0;
+    for (std::size_t start = 0; start <= text.size(); ++lines) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        int width = 0;
+        if (TTF_SizeUTF8(face, text.substr(start, end - start).c_str(), &width, &line_height) != 0) return std::nullopt;
+        size.x = std::max(size.x, width);
+        start = end + 1;
+    }
+    const int skip = TTF_FontLineSkip(face);
+    size.y = std::max(line_height, skip) + skip * (lines - 1);
+    return size;
+}
+
+Surface Typesetter::rasterise(const Lettering& lettering, float pixels_per_point) {
+    const TextStyle& style = lettering.style;
+    TTF_Font* face = set_up(style, pixels_per_point);
+    if (!face) return nullptr;
     const auto render = [&](Colour c) {
         return Surface(TTF_RenderUTF8_Blended_Wrapped(face, lettering.text.c_str(), {c.r, c.g, c.b, 255}, 0));
     };

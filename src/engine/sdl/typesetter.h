@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <map>
+#include <optional>
 
 #include "engine/back_end.h"
 #include "engine/sdl/handles.h"
@@ -19,8 +20,12 @@ public:
 
     // Null if the font is broken, which is noted.
     Surface rasterise(const Lettering& lettering, float pixels_per_point);
+    // The size of what `rasterise` makes at one pixel a point, outline left out, found without drawing it; none if the
+    // font is broken.
+    std::optional<SDL_Point> measure(const Lettering& lettering);
 
 private:
+    TTF_Font* set_up(const TextStyle& style, float pixels_per_point);
     struct Font {
         std::string bytes;
         Handle<TTF_Font, TTF_CloseFont> face;
