@@ -5,7 +5,7 @@
 
 namespace engine {
 
-enum class Entry { Scene, Sound, Music, Store, Missing, Problem, Quit };
+enum class Entry { Scene, Sound, Music, Store, Missing, Problem, Quit, Hint };
 
 void note(Entry entry, std::string_view text);
 

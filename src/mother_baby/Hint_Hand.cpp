@@ -1,12 +1,23 @@
 #include "mother_baby/Hint_Hand.h"
 
+#include "shell/Hint_Gesture.h"
 #include "shell/activity/Activity.h"
 
 namespace game {
+namespace {
+
+constexpr Vec2 Fingertip{0.6, 1};
+
+}  // namespace
 
 Hint_Hand::Hint_Hand() : Sprite("Hand_indication.png") {}
 
 void Hint_Hand::Show_At(Vec2 point) {
+    Place(point);
+    Tell_Hint(*parent(), Hint_Gesture::Kind::Tap, {Point_Of(*this, Fingertip, point)});
+}
+
+void Hint_Hand::Place(Vec2 point) {
     stop_actions();
     position = point;
     scale = Item_Scale;
@@ -15,8 +26,9 @@ void Hint_Hand::Show_At(Vec2 point) {
 }
 
 void Hint_Hand::Glide(Vec2 from, Vec2 to) {
-    Show_At(from);
+    Place(from);
     run(forever(move_to(1, to), place(from)));
+    Tell_Hint(*parent(), Hint_Gesture::Kind::Drag, {Point_Of(*this, Fingertip, from), Point_Of(*this, Fingertip, to)});
 }
 
 void Hint_Hand::Pulse(Vec2 point) {

@@ -15,6 +15,9 @@ public:
     void Glide(Vec2 from, Vec2 to);
     void Pulse(Vec2 point);
     void Off();
+
+private:
+    void Place(Vec2 point);
 };
 
 // A burst without a sound, which removes itself.

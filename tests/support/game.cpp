@@ -25,7 +25,7 @@ long frames_in(double seconds) {
 }
 
 std::string_view kind_of(Entry entry) {
-    constexpr std::array Kinds{"scene", "sound", "music", "store", "missing", "log", "quit"};
+    constexpr std::array Kinds{"scene", "sound", "music", "store", "missing", "log", "quit", "hint"};
     return Kinds.at(static_cast<std::size_t>(entry));
 }
 
@@ -239,6 +239,17 @@ bool Game::play_until(const std::function<bool()>& condition) {
     }
     if (frames_ >= give_up && !condition()) trace.add("stuck", screen_name());
     return condition();
+}
+
+void Game::play_one_turn() {
+    if (!activity()) return;
+    interrupts_ = [scene = director().front()] { return director().front() != scene; };
+    try {
+        take_turn();
+    } catch (const Interruption&) {
+    }
+    interrupts_ = nullptr;
+    lift_all();
 }
 
 bool Game::play() {

@@ -101,6 +101,8 @@ public:
     bool play_until(const std::function<bool()>& condition);
     // Until the step has begun, in the screen that is running by then.
     bool play_to_step(int step);
+    // One gesture of the screen's player, cut short only if the screen changes.
+    void play_one_turn();
 
     // Looking.
 

@@ -1,6 +1,7 @@
 #include "shell/activity/Hints.h"
 
 #include "shell/Effects.h"
+#include "shell/Hint_Gesture.h"
 
 namespace game {
 namespace {
@@ -24,6 +25,19 @@ void Ghost_Hint::Tour(const std::string& image, Vec2 from, std::initializer_list
     set_image(image);
     run(place(from),
         forever(fade_to(0, 170), Action::in_turn(std::move(legs)), fade_out(0.5), place(from), delay(pace.pause)));
+
+    // The finger takes the tool where the ghost starts, and carries it, held at the ghost's size, so that its picture
+    // covers the ghost's.
+    const Vec2 held_centre =
+        reach + Vec2{(0.5 - grip_anchor.x) * size.width * scale.x, (0.5 - grip_anchor.y) * size.height * scale.y};
+    std::vector<Vec2> path{Point_Of(*this, {0.5, 0.5}, from)};
+    for (const Vec2 stop : stops) path.push_back(Point_Of(*this, {0.5, 0.5}, stop) - held_centre);
+    if (parent()) Tell_Hint(*parent(), Hint_Gesture::Kind::Drag, std::move(path));
+}
+
+void Ghost_Hint::Carried(Vec2 anchor, Vec2 from_finger) {
+    grip_anchor = anchor;
+    reach = from_finger;
 }
 
 void Ghost_Hint::Park() {
@@ -37,19 +51,33 @@ Pointer_Hint::Pointer_Hint() : Skeleton(kitty_asset("Common_Indication.json"), k
 }
 
 void Pointer_Hint::Point_At(Vec2 point, const char* gesture) {
+    Show(point, gesture);
+    if (gesture == Pointing) return Tell(Hint_Gesture::Kind::Tap, {point});
+    // The rubbing hand goes to and fro well above the origin.
+    const Transform pose = Transform::of(point, rotation, scale);
+    Tell(Hint_Gesture::Kind::Rub, {pose.apply({-150, 400}), pose.apply({150, 400})});
+}
+
+void Pointer_Hint::Sway_From(Vec2 point) {
+    Show(point, Pointing);
+    run(forever(Sway(2, {150, 0})));
+    Tell(Hint_Gesture::Kind::Rub, {point, point + Vec2{150, 0}});
+}
+
+void Pointer_Hint::Glide(Vec2 from, Vec2 to, double linger) {
+    Show(from, Pointing);
+    run(forever(show(), delay(1), move_to(2, to), delay(linger), hide(), place(from), delay(1)));
+    Tell(Hint_Gesture::Kind::Drag, {from, to});
+}
+
+void Pointer_Hint::Show(Vec2 point, const char* gesture) {
     position = point;
     visible = true;
     loop(gesture);
 }
 
-void Pointer_Hint::Sway_From(Vec2 point) {
-    Point_At(point);
-    run(forever(Sway(2, {150, 0})));
-}
-
-void Pointer_Hint::Glide(Vec2 from, Vec2 to, double linger) {
-    Point_At(from);
-    run(forever(show(), delay(1), move_to(2, to), delay(linger), hide(), place(from), delay(1)));
+void Pointer_Hint::Tell(Hint_Gesture::Kind kind, std::vector<Vec2> path) const {
+    if (parent()) Tell_Hint(*parent(), kind, std::move(path));
 }
 
 void Pointer_Hint::Reset() {

@@ -1,6 +1,7 @@
 // The two hints that an activity keeps itself: a ghost of the tool gliding to its target, and the animated pointer.
 #pragma once
 
+#include "shell/Hint_Gesture.h"
 #include "shell/activity/Activity.h"
 
 namespace game {
@@ -20,6 +21,13 @@ public:
     // The same, by way of several stops.
     void Tour(const std::string& image, Vec2 from, std::initializer_list<Vec2> stops, const Pace& pace);
     void Park();
+    // How the screen's held tool sits on the finger: its anchor, and where that is from the finger. The hint tells the
+    // finger's path from it.
+    void Carried(Vec2 anchor, Vec2 from_finger = {});
+
+private:
+    Vec2 grip_anchor{0.5, 0};
+    Vec2 reach{};
 };
 
 class Pointer_Hint : public Skeleton {
@@ -36,6 +44,10 @@ public:
     void Glide(Vec2 from, Vec2 to, double linger = 1);
     // Still, hidden and upright.
     void Reset();
+
+private:
+    void Show(Vec2 point, const char* gesture);
+    void Tell(Hint_Gesture::Kind kind, std::vector<Vec2> path) const;
 };
 
 }  // namespace game

@@ -1,0 +1,30 @@
+// What a hint shows the child's finger doing. Each hint tells it as it starts, so that a test or a script can do just
+// what a child is shown, and find the hints that mislead.
+#pragma once
+
+#include <vector>
+
+#include "shell/Prelude.h"
+
+namespace game {
+
+struct Hint_Gesture {
+    enum class Kind { Drag, Tap, Rub };
+
+    Kind kind = Kind::Tap;
+    // Where the finger goes, in turn, in the running screen's design space. A rub goes to and fro along it, or around
+    // its one point.
+    std::vector<Vec2> path;
+
+    // `hint drag X1 Y1 X2 Y2 ...`, `hint tap X Y` or `hint rub X Y`.
+    std::string Text() const;
+};
+
+// The path is in the space of `space`, and is told in design space.
+void Tell_Hint(const Node& space, Hint_Gesture::Kind kind, std::vector<Vec2> path);
+
+// Where a point of a node's picture, as a share of its size, lies in its parent's space once the node stands at
+// `position`. A hand's fingertip, an arrow's point.
+Vec2 Point_Of(const Node& node, Vec2 share, Vec2 position);
+
+}  // namespace game
