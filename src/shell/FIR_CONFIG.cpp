@@ -1,6 +1,9 @@
 #include "shell/FIR_CONFIG.h"
 
 #include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <optional>
 #include <sstream>
 
 #include "shell/BridgeClass.h"
@@ -43,9 +46,25 @@ bool Has_Duplicate(const std::vector<std::string>& fields) {
     return false;
 }
 
+// The longest decimal number that the text begins with, after white space: "5e+" is 5. None if there is no such
+// number, or if a float cannot hold it.
+std::optional<float> Leading_Number(std::string_view text) {
+    text.remove_prefix(std::min(text.find_first_not_of(" \t\n\v\f\r"), text.size()));
+    // from_chars takes all but a plus sign, and also takes words such as nan and inf, which are not decimal.
+    const bool plus = text.starts_with('+');
+    if (plus) text.remove_prefix(1);
+    std::string_view digits = !plus && text.starts_with('-') ? text.substr(1) : text;
+    if (digits.starts_with('.')) digits.remove_prefix(1);
+    float value = 0;
+    if (digits.empty() || std::isdigit(static_cast<unsigned char>(digits.front())) == 0 ||
+        std::from_chars(text.data(), text.data() + text.size(), value).ec != std::errc{}) {
+        return std::nullopt;
+    }
+    return value;
+}
+
 void Read_Delay(Remote_String index, float& seconds) {
-    std::istringstream text(BridgeClass::Show_Level_No(index));
-    if (float value = 0; text >> value) seconds = value;
+    if (const std::optional<float> value = Leading_Number(BridgeClass::Show_Level_No(index))) seconds = *value;
 }
 
 }  // namespace

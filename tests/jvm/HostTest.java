@@ -14,6 +14,7 @@ public final class HostTest {
     public static void main(String[] arguments) {
         try {
             System.load(arguments[0]);
+            check(Calls.count("println 3 main ") == 1, "the start-up line goes to the phone's log at debug priority");
             QuorvaneRewardedAdmob.QuorvaneOnUserEarnedReward(); // too early, and harmless
             var played = CompletableFuture.supplyAsync(() -> Engine.run(arguments[1], "", WIDTH, HEIGHT));
             load();
@@ -33,6 +34,7 @@ public final class HostTest {
 
     private static void load() {
         await("isConnectedToInternet", 130, NOTHING);
+        check(Calls.count("println 3 Tarnavelle is connected: 1") > 0, "loading says that it waits");
         check(Calls.count("AppOpenMethod") == 0, "loading waits for consent while online");
 
         Engine.enterBackground();
@@ -54,6 +56,7 @@ public final class HostTest {
         await("moreApps", 1, () -> tap(590, 970));
         await("openUrl https://", 1, () -> tap(590, 1070));
         await("showRectangleBanner 5", 1, Engine::back);
+        check(Calls.count("println 3 Tarnavelle Key with keycode 6 released") > 0, "the back key is logged");
         await("showIconAd 107 93 25 23", 2, () -> tap(428, 300)); // NO
     }
 

@@ -108,8 +108,15 @@ TEST(RemoteConfiguration, AnyFaultInTheOrderGivesTheDefaults) {
     }
 }
 
-TEST(RemoteConfiguration, ADelayWithoutANumberStaysAsItWas) {
-    for (const auto& [text, seconds] : {std::pair{" 12.5s", 12.5}, {"", 7}, {"soon", 7}, {"1e99", 7}, {"nan", 7}}) {
+TEST(RemoteConfiguration, ADelayIsItsLongestLeadingNumberOrStaysAsItWas) {
+    for (const auto& [text, seconds] : {std::pair{" 12.5s", 12.5},
+                                        {"5e", 5},
+                                        {"60E", 60},
+                                        {"5e+", 5},
+                                        {"", 7},
+                                        {"soon", 7},
+                                        {"1e99", 7},
+                                        {"nan", 7}}) {
         Game game;
         Full_AD_Delay = 7;
         game.answer("Show_Level_call:3", text);

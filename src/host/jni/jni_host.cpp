@@ -5,6 +5,9 @@ namespace {
 
 constexpr const char* StringType = "Ljava/lang/String;";
 
+// android.util.Log.DEBUG
+constexpr jint DebugPriority = 3;
+
 // True if there was an exception, which is then gone.
 bool caught(JNIEnv& java) {
     if (!java.ExceptionCheck()) return false;
@@ -55,10 +58,12 @@ private:
 
 JniHost::JniHost(JavaVM& machine, const ClassPaths& paths) : machine_(machine) {
     JNIEnv* java = environment();
+    // First, so that what follows is written there too.
+    if (java) find_platform_log(*java);
     for (std::size_t i = 0; java && i < paths.size(); ++i) {
         jclass found = java->FindClass(paths.at(i));
         if (caught(*java)) {
-            log_.write("host", std::string("no Java class ") + paths.at(i));
+            write("host", std::string("no Java class ") + paths.at(i));
             continue;
         }
         classes_.at(i) = static_cast<jclass>(java->NewGlobalRef(found));
@@ -104,6 +109,37 @@ void JniHost::log_event(const std::string& name) {
 
 void JniHost::open_url(const std::string& address) {
     call({JavaClass::Activity, "openUrl", {address}});
+}
+
+void JniHost::find_platform_log(JNIEnv& java) {
+    jclass found = java.FindClass("android/util/Log");
+    if (caught(java) || !found) return;  // as on a desktop JVM
+    jmethodID println = java.GetStaticMethodID(found, "println", "(ILjava/lang/String;Ljava/lang/String;)I");
+    if (!caught(java) && println) {
+        platform_log_ = static_cast<jclass>(java.NewGlobalRef(found));
+        println_ = println;
+    }
+    java.DeleteLocalRef(found);
+}
+
+void JniHost::write(const std::string& tag, const std::string& text) {
+    if (!write_to_platform(tag, text)) stream_log_.write(tag, text);
+}
+
+bool JniHost::write_to_platform(const std::string& tag, const std::string& text) const {
+    JNIEnv* java = platform_log_ ? environment() : nullptr;
+    // An exception that is already pending is not ours to clear.
+    if (!java || java->ExceptionCheck()) return false;
+    if (java->PushLocalFrame(2) != JNI_OK) {
+        caught(*java);
+        return false;
+    }
+    jstring java_tag = java->NewStringUTF(tag.c_str());
+    jstring java_text = java_tag ? java->NewStringUTF(text.c_str()) : nullptr;
+    if (java_text) java->CallStaticIntMethod(platform_log_, println_, DebugPriority, java_tag, java_text);
+    const bool written = !caught(*java) && java_text != nullptr;
+    java->PopLocalFrame(nullptr);
+    return written;
 }
 
 std::string text_of(JNIEnv& java, jstring text) {
