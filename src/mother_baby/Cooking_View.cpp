@@ -9,7 +9,7 @@ void Cooking_View::Praise(const Node& thing) {
 
 bool Cooking_View::Spread(Hand_Indication* hand, Sprite& layer, int opacity_a_stroke) {
     if (layer.opacity == 255) return false;
-    hand->HideHand();
+    if (hand) hand->HideHand();
     if (Throttle(*background, 1.06)) play_sound("apply_Cream.mp3");
     layer.opacity += opacity_a_stroke;
     return layer.opacity == 255;

@@ -10,11 +10,11 @@ class Cooking_View : public Activity {
 protected:
     using Activity::Activity;
 
-    // The hint layer's hand leans over from above.
+    // The hint layer's hand leans over from above. Without a hint layer there is no hint.
     static constexpr int Hand_Degrees = -150;
     static constexpr double Hand_Scale = 0.7;
     static void Point_At(Hand_Indication* hand, Vec2 point) {
-        hand->TapEffect(point, 0, Hand_Scale, Endless, Hand_Degrees);
+        if (hand) hand->TapEffect(point, 0, Hand_Scale, Endless, Hand_Degrees);
     }
 
     // A voice, and a burst where the thing lies.
