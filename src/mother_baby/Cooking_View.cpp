@@ -7,18 +7,18 @@ void Cooking_View::Praise(const Node& thing) {
     Particle(*thing.parent(), thing.position, 0.2, Plain_Burst, 1);
 }
 
-bool Cooking_View::Spread(Sprite& layer, int opacity_a_stroke) {
+bool Cooking_View::Spread(Hand_Indication* hand, Sprite& layer, int opacity_a_stroke) {
     if (layer.opacity == 255) return false;
-    hint_layer->HideHand();
+    if (hand) hand->HideHand();
     if (Throttle(*background, 1.06)) play_sound("apply_Cream.mp3");
     layer.opacity += opacity_a_stroke;
     return layer.opacity == 255;
 }
 
-void Cooking_View::Serve(int stars_z) {
+void Cooking_View::Serve(const Setting_Panel& own_panel, int stars_z) {
     Particle(*this, Screen_Centre, 0.2, Falling_Stars, stars_z);
-    run(delay(1.3), [this] {
-        if (!panel->Leaving()) director().pop();  // or the choice to leave would go with this screen
+    run(delay(1.3), [&own_panel] {
+        if (!own_panel.Leaving()) director().pop();  // or the choice to leave would go with this screen
     });
 }
 

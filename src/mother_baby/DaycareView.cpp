@@ -97,6 +97,7 @@ void DaycareView::HandMoveCall() {
         hand->Show_At({244, 510});
         return hand->run(forever(move_to(0.5, {296, 539}), move_to(0.5, {332, 499}), move_to(0.5, {244, 510})));
     }
+    if (!thumbs.contains(step)) return;
     const bool left_paw = step == Magnifier && popup_count > 0;
     hand->Glide(From_Right(Tool_Of(step).hint_from), left_paw ? Vec2{238, 379} : Tool_Of(step).hint_to);
 }
@@ -193,7 +194,7 @@ void DaycareView::Drag(Vec2 point) {
     if (!tool_held) return;
 
     held_tool->position = point;
-    hit_box->position = step == Dirty_Diaper ? point : point + Tool_Of(step).reach;
+    hit_box->position = thumbs.contains(step) ? point + Tool_Of(step).reach : point;  // the old diaper has no tool
     switch (step) {
         case Cream: return Dab_Cream();
         case Nail_Cutter: return Cut_Nails();
@@ -227,7 +228,7 @@ void DaycareView::Touch_Ended() {
     if (step == Dirty_Diaper) return Diaper_Remove();
     if (step == New_Diaper) return Diaper_Set();
     if (step == Towel) Progress_Entry_Exit();
-    Let_Go(Tool_Home(static_cast<Step>(step), 0.2));
+    if (thumbs.contains(step)) Let_Go(Tool_Home(static_cast<Step>(step), 0.2));
 }
 
 // A miss: the step starts over once the tool is back.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "mother_baby/DaycareView.h"
 
@@ -59,7 +60,9 @@ inline constexpr std::array<Daycare_Tool, 10> Daycare_Tools{{
 
 // The step must be one with a tool on the tray.
 inline const Daycare_Tool& Tool_Of(int step) {
-    return *std::ranges::find(Daycare_Tools, step, &Daycare_Tool::step);
+    const auto* found = std::ranges::find(Daycare_Tools, step, &Daycare_Tool::step);
+    if (found == Daycare_Tools.end()) throw std::out_of_range("no tool on the tray in this step");
+    return *found;
 }
 
 }  // namespace game

@@ -71,9 +71,9 @@ private:
     void Drop_Blender();
     void Start_Blender();
     void Stop_Blender();
-    void Level_Complete() { Serve(10); }
+    void Level_Complete() { Serve(*V2, 10); }
 
-    [[maybe_unused]] Setting_Panel* V2 = panel;
+    Setting_Panel* V2 = panel;
     Sprite *board = nullptr, *apple = nullptr, *cutting_line = nullptr, *banana_plate = nullptr, *banana = nullptr;
     Sprite *knife = nullptr, *apple_knife = nullptr, *banana_knife = nullptr;
     Sprite *bowl_back = nullptr, *mix = nullptr, *bowl_front = nullptr;

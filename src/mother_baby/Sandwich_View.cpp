@@ -71,11 +71,11 @@ Action Sandwich_View::Plate_In() {
 }
 
 void Sandwich_View::Tool_Indication() {
-    Point_At(small_plate->position + Above_Plate);
+    Point_At(SV_Hand, small_plate->position + Above_Plate);
 }
 
 void Sandwich_View::Tap_Indication() {
-    if (step != Cheese_Spread) return Point_At(big_plate->position + Above_Plate);
+    if (step != Cheese_Spread) return Point_At(SV_Hand, big_plate->position + Above_Plate);
     SV_Hand->TowWayMove({101.55, 415}, {265.39, 415}, Hand_Degrees, 0, Hand_Scale, Endless);
 }
 
@@ -139,7 +139,7 @@ void Sandwich_View::Shake_On() {
 
 void Sandwich_View::Spread_Cheese() {
     const Rect spreader = held_tool->box();
-    if (!Spread_Zone.meets({spreader.x, spreader.y, 15, 10}) || !Spread(*pieces[Cheese_Spread], 5)) return;
+    if (!Spread_Zone.meets({spreader.x, spreader.y, 15, 10}) || !Spread(SV_Hand, *pieces[Cheese_Spread], 5)) return;
     cheese_box->run(back_out(move_by(0.5, Rightwards)), hide());
     Lay_On();
     Let_Go();

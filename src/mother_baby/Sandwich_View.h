@@ -31,7 +31,7 @@ private:
     void Shake_On();
     void Spread_Cheese();
     void Put_Back();
-    void View_Done() { Serve(1); }
+    void View_Done() { Serve(*SV_Stn, 1); }
 
     Hand_Indication* SV_Hand = hint_layer;
     Setting_Panel* SV_Stn = panel;

@@ -126,8 +126,20 @@ void Teeth_Cleaning_View::Tool_Entry_Exit() {
         case Insects: return Show_Magnifier();
         case Tongue: Hide_Magnifier(); return Commom_Tool_Done(nullptr, *Current_Tool().plate);
         case Ending: return Close_The_Mouth();
-        default: return Commom_Tool_Done(tools.at(step - 1).plate, *Current_Tool().plate);
+        default:
+            if (Sprite* incoming = Plate_Of(step)) Commom_Tool_Done(Plate_Of(step - 1), *incoming);
+            return;
     }
+}
+
+const Teeth_Cleaning_View::Tool* Teeth_Cleaning_View::Find_Tool(int its_step) const {
+    const auto found = tools.find(its_step);
+    return found == tools.end() ? nullptr : &found->second;
+}
+
+Sprite* Teeth_Cleaning_View::Plate_Of(int its_step) const {
+    const Tool* tool = Find_Tool(its_step);
+    return tool ? tool->plate : nullptr;
 }
 
 void Teeth_Cleaning_View::Commom_Tool_Done(Sprite* outgoing, Sprite& incoming) {
@@ -166,7 +178,9 @@ void Teeth_Cleaning_View::Tool_Indication() {
 
 void Teeth_Cleaning_View::Tap_Indication() {
     Reset_Hints();
-    const Tool& tool = Current_Tool();
+    const Tool* current = Find_Tool(step);
+    if (!current) return;
+    const Tool& tool = *current;
     switch (step) {
         case Spray: return Hand_Round({187.73, 527.97}, {338.77, 604.61}, {379.73, 462.4}, {517.97, 573.11});
         case Brush:
@@ -274,7 +288,7 @@ void Teeth_Cleaning_View::Click_Common_Action(Sprite& thumb, const std::string& 
 void Teeth_Cleaning_View::Tool_End() {
     rotating_head->stop_actions();
     play_sound("Tool_Exit.mp3");
-    held_tool->Send_Home(*Current_Tool().thumb, 0.2);
+    if (const Tool* tool = Find_Tool(step)) held_tool->Send_Home(*tool->thumb, 0.2);
     Reset_Began();
 }
 

@@ -45,6 +45,9 @@ private:
     void Build_Plates();
     void Build_Held_Tool();
     Tool& Current_Tool() { return tools.at(step); }
+    // Null in a step without a tool.
+    const Tool* Find_Tool(int its_step) const;
+    Sprite* Plate_Of(int its_step) const;
 
     void Tool_Entry_Exit();
     void Commom_Tool_Done(Sprite* outgoing, Sprite& incoming);

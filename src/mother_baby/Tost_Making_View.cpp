@@ -74,14 +74,14 @@ void Tost_Making_View::Tool_Entry_Exit() {
 
 void Tost_Making_View::Tool_Indication() {
     Reset_Hints();
-    if (step == Into_Toaster && slices[0]->visible) Point_At(plate->position + Above_Plate);
-    if (step == Onto_Plate) Point_At({212, 733});
-    if (step == Spreading) Point_At(cheese_spoon->position + Vec2{0, 20});
+    if (step == Into_Toaster && slices[0]->visible) Point_At(TMV_Hand, plate->position + Above_Plate);
+    if (step == Onto_Plate) Point_At(TMV_Hand, {212, 733});
+    if (step == Spreading) Point_At(TMV_Hand, cheese_spoon->position + Vec2{0, 20});
 }
 
 void Tost_Making_View::Tap_Indication() {
     Reset_Hints();
-    Point_At(step == Into_Toaster ? Vec2{217, 620} : plate->position + Above_Plate);
+    Point_At(TMV_Hand, step == Into_Toaster ? Vec2{217, 620} : plate->position + Above_Plate);
 }
 
 // ---- Touches ----
@@ -174,7 +174,7 @@ void Tost_Making_View::Light_Only(int lit) {
 
 void Tost_Making_View::Spread_Cheese() {
     for (const int i : {0, 1}) {
-        if (Tool_Meets(Butter_Zones[i]) && Spread(*butter[i], 15)) Praise(*butter[i]);
+        if (Tool_Meets(Butter_Zones[i]) && Spread(TMV_Hand, *butter[i], 15)) Praise(*butter[i]);
     }
     if (butter[0]->opacity < 255 || butter[1]->opacity < 255) return;
     Finish_Step();

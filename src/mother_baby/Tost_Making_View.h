@@ -34,10 +34,10 @@ private:
     void Start_Toasting();
     void Light_Only(int lit);
     void Spread_Cheese();
-    void View_Done() { Serve(1); }
+    void View_Done() { Serve(*TMV_STN, 1); }
 
-    [[maybe_unused]] Hand_Indication* TMV_Hand = hint_layer;
-    [[maybe_unused]] Setting_Panel* TMV_STN = panel;
+    Hand_Indication* TMV_Hand = hint_layer;
+    Setting_Panel* TMV_STN = panel;
     Sprite *toaster = nullptr, *lever = nullptr, *plate = nullptr, *cheese_box = nullptr, *cheese_spoon = nullptr;
     Pair toasts{}, slices{}, butter{};
     std::array<Sprite*, 3> lights{};

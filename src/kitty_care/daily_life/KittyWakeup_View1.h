@@ -43,7 +43,6 @@ private:
     bool Tap_Beside_Row();
 
     Hand_Indication* KWV1_Hand = hint_layer;
-    [[maybe_unused]] Setting_Panel* KWV1_STN = panel;
     Sprite* part_panel = nullptr;
     std::array<Sprite*, Clock_Parts> part_thumbs{};
     Choice_Panel* choices = nullptr;

@@ -31,7 +31,6 @@ private:
     void Cheer_Kitty();
     void View_Done();
 
-    [[maybe_unused]] Hand_Indication* KWV2_Hand = hint_layer;
     Setting_Panel* KWV2_STN = panel;
     Node* alarm_timer = nullptr;
     Skeleton* sleeping_kitty = nullptr;

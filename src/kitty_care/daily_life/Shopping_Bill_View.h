@@ -44,7 +44,6 @@ private:
 
     const Bag& Current_Bag() const { return bags.at(packed_bags); }
 
-    [[maybe_unused]] Setting_Panel* SBV_STN_Shopping = panel;
     Sprite* machine_bill = nullptr;  // the price, on the machine's screen
     Sprite* basket = nullptr;
     Sprite* hand = nullptr;

@@ -28,7 +28,6 @@ private:
     void Finish_Trip();
     void View_Done();
 
-    [[maybe_unused]] Setting_Panel* SV_STN_Shopping = panel;
     Shelf shelf{};
     Skeleton* kitty = nullptr;
     double walk_cycle = 0;

@@ -320,11 +320,11 @@ void Brush_Bath_Mouth_View::Click_Common_Action(Sprite& thumb, const Tool& tool)
 }
 
 void Brush_Bath_Mouth_View::Touch_Moved() {
-    if (!tool_held) return;
-    const Tool& tool = *Current_Tool();
+    const Tool* tool = Current_Tool();
+    if (!tool_held || !tool) return;
     ghost->Park();
-    held_tool->position = touch_point + Vec2{0, tool.lift};
-    if (tool.rub && !progress->Filling()) (this->*tool.rub)();
+    held_tool->position = touch_point + Vec2{0, tool->lift};
+    if (tool->rub && !progress->Filling()) (this->*tool->rub)();
 }
 
 void Brush_Bath_Mouth_View::Touch_Ended() {
@@ -339,7 +339,7 @@ void Brush_Bath_Mouth_View::Tool_End() {
     held_tool->Stop_Particles();
     if (step == Soap_Hands) Still_Hand_Dirt();
     Swish();
-    held_tool->Send_Home(*(this->*Current_Tool()->thumb), 0.5);
+    if (const Tool* tool = Current_Tool()) held_tool->Send_Home(*(this->*tool->thumb), 0.5);
     Reset_Began();
 }
 

@@ -46,7 +46,7 @@ Doctor_View_Ear_Cleaning::Doctor_View_Ear_Cleaning()
     }
     Add_Side_Plate("DV_FlashLight_Thumb.png", {-30, 85}, {0.5, 0});
     Build_Zoom_View();
-    Place_Progress(295);
+    Place_Progress(*DV_STN_Ear, 295);
 
     Tool_Entry_Exit(1);
     after(0.4, &View::Preload_Sound);

@@ -49,7 +49,7 @@ private:
     void Cotton_Set();
     void Cotton_Done_Click();
 
-    [[maybe_unused]] Setting_Panel* DV_STN_Ear = panel;
+    Setting_Panel* DV_STN_Ear = panel;
     Sprite *darkness = nullptr, *light_marker = nullptr, *cotton_panel = nullptr, *done_button = nullptr;
     std::vector<Sprite*> cottons, arrows;
 

@@ -128,7 +128,7 @@ void Doctor_View_Throat::Tool_End() {
 // At a tool's first pick only.
 void Doctor_View_Throat::Bring_Progress_In() {
     if (progress->Is_In()) return;
-    Place_Progress(370);
+    Place_Progress(*DV_STN_Throat, 370);
     Progress_Entry_Exit();
 }
 

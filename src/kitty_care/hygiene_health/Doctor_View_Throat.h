@@ -43,7 +43,7 @@ private:
     void Spray_Move();
     void Spray_Done();
 
-    [[maybe_unused]] Setting_Panel* DV_STN_Throat = panel;
+    Setting_Panel* DV_STN_Throat = panel;
     Sprite *palate = nullptr, *tongue = nullptr, *tongue_dirt = nullptr;
     Particles *spray_particle = nullptr, *foam_particle = nullptr;
     bool has_winced = false;

@@ -46,7 +46,9 @@ protected:
     virtual void Tool_End();
 
     // The progress panel stands level with the settings button.
-    void Place_Progress(float x) { progress->position = {x, panel->Settings_Button().position.y}; }
+    void Place_Progress(const Setting_Panel& beside, float x) {
+        progress->position = {x, beside.Settings_Button().position.y};
+    }
     void Progress_Entry_Exit() { progress->Fade_With_Bar(0.5); }
     // Counts a germ of the zoom view on the bar.
     void Kill_Germ(Sprite& germ, double fill_seconds);

@@ -74,7 +74,6 @@ private:
     void Close_Germs_Popup();
     void Jump_Out();
 
-    [[maybe_unused]] Setting_Panel* KBV_STN = panel;
     Sprite *water_back = nullptr, *water_front = nullptr, *suds_back = nullptr, *suds_front = nullptr;
     Sprite *tub_front = nullptr, *tub_tap = nullptr, *tub_tap_zone = nullptr, *tap_water = nullptr;
     Sprite *shower_tap = nullptr, *head_zone = nullptr;

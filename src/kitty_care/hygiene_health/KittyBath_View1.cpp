@@ -55,7 +55,9 @@ void KittyBath_View1::Enter_Effect() {
 }
 
 void KittyBath_View1::Tool_Entry_Exit() {
-    if (Next_Step() != Ending) return Offer(*tools[step].thumb);
+    Next_Step();
+    if (const Tool* tool = Current_Tool()) return Offer(*tool->thumb);
+    if (step != Ending) return;
 
     tools[Towel].thumb->run(delay(0.1), back_in(move_by(0.5, {0, -500})));
     tools[Dryer].thumb->run(delay(0.2), back_in(move_by(0.5, {0, -500})));
@@ -67,9 +69,10 @@ void KittyBath_View1::Tool_Entry_Exit() {
 void KittyBath_View1::Tool_Indication() {
     Reset_Hints();
     ghost->Park();
-    if (step == Ending || tools[step].thumb->tag == Done) return;
+    const Tool* tool = Current_Tool();
+    if (!tool || tool->thumb->tag == Done) return;
     ghost->scale = Tool_Uses[step].scale;
-    ghost->Glide(kitty_asset(Tool_Uses[step].image), tools[step].thumb->position, {327.68, 591.04});
+    ghost->Glide(kitty_asset(Tool_Uses[step].image), tool->thumb->position, {327.68, 591.04});
 }
 
 void KittyBath_View1::Tap_Indication() {
@@ -79,12 +82,13 @@ void KittyBath_View1::Tap_Indication() {
 // ---- Touches ----
 
 void KittyBath_View1::Touch_Began() {
-    if (step == Opening || step == Ending || !Ready_For_Touch() || !Picked(*tools[step].thumb, step)) return;
+    const Tool* tool = Current_Tool();
+    if (!tool || !Ready_For_Touch() || !Picked(*tool->thumb, step)) return;
     const Tool_Use& use = Tool_Uses[step];
-    Bring_Progress_In(*tools[step].thumb);
+    Bring_Progress_In(*tool->thumb);
     tool_sound.Loop(kitty_asset(use.sound));
-    tools[step].particles->restart();
-    Click_Common_Action(*tools[step].thumb, kitty_asset(use.image), {.scale = use.scale});
+    tool->particles->restart();
+    Click_Common_Action(*tool->thumb, kitty_asset(use.image), {.scale = use.scale});
     if (step == Towel) held_tool->run(forever(Rock(0.3, 3)));
 }
 
@@ -103,11 +107,12 @@ void KittyBath_View1::Touch_Ended() {
 
 void KittyBath_View1::Tool_End() {
     if (std::exchange(kitty->name, "Not_Animate") == "Animate") kitty->loop("Normal");
-    Put_Back(*tools[step].thumb);
+    if (const Tool* tool = Current_Tool()) Put_Back(*tool->thumb);
 }
 
 bool KittyBath_View1::Job_Done() const {
-    return tools[step].thumb->tag == Done;
+    const Tool* tool = Current_Tool();
+    return tool && tool->thumb->tag == Done;
 }
 
 void KittyBath_View1::Tool_Done_Particle() {

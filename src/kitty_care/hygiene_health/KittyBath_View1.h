@@ -17,6 +17,8 @@ private:
         Sprite* thumb = nullptr;
         Particles* particles = nullptr;
     };
+    // Null in a step without a tool.
+    const Tool* Current_Tool() const { return step >= Towel && step <= Dryer ? &tools[step] : nullptr; }
 
     void Enter_Effect();
     void Tool_Entry_Exit() override;

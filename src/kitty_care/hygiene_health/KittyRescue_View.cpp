@@ -137,8 +137,7 @@ void KittyRescue_View::Tool_Indication() {
     ghost->flip_x = plan.tool.mirrored;
     const std::optional<Vec2> to = plan.ghost.Locate(Next_Target(), *this);
     if (step == Rubbish && to) {
-        const Sprite* item = litter->Next_Item();
-        ghost->Glide(item->image_path(), item->position, *to);
+        if (const Sprite* item = litter->Next_Item()) ghost->Glide(item->image_path(), item->position, *to);
     } else if (step == Freshener) {
         ghost->Tour(kitty_asset(plan.tool.image), thumb->position_in(*this),
                     {{157.01, 851.3}, {510.29, 699.41}, {110.93, 426.34}}, {});
