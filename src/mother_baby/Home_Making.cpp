@@ -443,12 +443,13 @@ void Home_Making::Home_Set_Action() {
     const auto middle = [](const Node& node) { return Rect::around(node.box().centre(), {40, 40}); };
     part.stop_actions();
     part.colour = White;
-    part.visible = middle(*held_tool).meets(middle(part));
-    if (!part.visible) {
+    if (!middle(*held_tool).meets(middle(part))) {
+        part.visible = false;
         Tool_End();
         return after(0.2, &Home_Making::Tool_Indication);
     }
 
+    part.visible = true;
     Reset_Began();
     input().set_enabled(false);
     Vibrate(25);

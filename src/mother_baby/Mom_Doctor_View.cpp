@@ -134,7 +134,7 @@ void Mom_Doctor_View::Indication_Show() {
         case Gel: return Point_At(gel_bottle->position + Vec2{10, 85});
         case Sonography: return Point_At({596, 822}, 0);
         case Glucose: return Point_At({100, 907.62}, -60);
-        case Curtain: return Point_At({611.84 + Max_Gap_WIDTH, 608.1}, -240);
+        case Curtain: return Point_At({611.84 + Max_Gap_WIDTH, 608.1}, -240);  // on the curtain, however wide
         default: return;
     }
 }
@@ -175,7 +175,7 @@ void Mom_Doctor_View::Progress_Entry_Exit() {
 // Unlike most screens, this one answers under an open popup too.
 void Mom_Doctor_View::Touch_Began() {
     if (tool_held || held_tool->busy() || machine->busy() || progress->Filling()) return;
-    // The curtain hangs at the screen's edge, however far out that is.
+    // A wide screen moves the curtain out by its margin, and a tap on it there must still count.
     const Rect curtain_area{550, 400, 100 + Max_Gap_WIDTH, 300};
 
     if (Picked(*machine, Blood_Pressure)) return Blood_Pressure_Tool();

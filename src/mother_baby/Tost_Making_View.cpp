@@ -81,7 +81,8 @@ void Tost_Making_View::Tool_Indication() {
 
 void Tost_Making_View::Tap_Indication() {
     Reset_Hints();
-    Point_At(TMV_Hand, step == Into_Toaster ? Vec2{217, 620} : plate->position + Above_Plate);
+    if (step == Into_Toaster) Point_At(TMV_Hand, {217, 620});  // just above the slots
+    if (step == Onto_Plate || step == Spreading) Point_At(TMV_Hand, plate->position + Above_Plate);
 }
 
 // ---- Touches ----

@@ -1,5 +1,7 @@
 #include "kitty_care/daily_life/Eating_View.h"
 
+#include <algorithm>
+
 namespace game {
 namespace {
 
@@ -40,13 +42,13 @@ Eating_View::Eating_View() : Shop_Counter(First_List) {
 }
 
 void Eating_View::Build_Courses() {
-    for (int i = 0; i < Ending; ++i) {
+    for (int i = 0; i < Course_Count; ++i) {
         const int row = i % List_Length;
         const int y = 430 - 118 * row;
         Course& course = courses[i];
         course.product = Bought(i / List_Length, row);
         course.line = {*list, course.product, {69, y}, {100, y}};
-        course.line.picture->visible = i < Second_List;
+        course.line.picture->visible = i < List_Length;
         course.food = &plate->add_sprite(course.product.Food_Image(), {.scale = 0.8, .visible = false});
     }
 }
@@ -145,10 +147,11 @@ void Eating_View::Food_End() {
         Eat(*held_tool, {366, 527}, {9, 90}, *plate);
     }
 
+    Next_Step();
     const Action list_leaves = sequence(delay(8), kitty_sound("PanelOut.mp3"), move_by(0.5, {-500, 0}));
-    if (Next_Step() == Second_List) {
+    if (Courses_Eaten() == List_Length) {
         list->run(list_leaves, [this] { Show_Second_List(); });
-    } else if (step == Ending) {
+    } else if (Courses_Eaten() == Course_Count) {
         list->run(list_leaves);
         after(8, &Eating_View::View_Done);
     }
@@ -203,9 +206,13 @@ void Eating_View::Done_Effect_Method() {
     served->line.Tick_Off();
 }
 
+int Eating_View::Courses_Eaten() const {
+    return static_cast<int>(std::ranges::count_if(courses, &Course::eaten));
+}
+
 void Eating_View::Show_Second_List() {
-    for (int i = 0; i < Ending; ++i) {
-        courses[i].line.picture->visible = i >= Second_List;
+    for (int i = 0; i < Course_Count; ++i) {
+        courses[i].line.picture->visible = i >= List_Length;
         courses[i].line.tick->visible = false;
     }
     play_kitty_sound("PanelIn.mp3");

@@ -7,13 +7,15 @@ namespace game {
 
 class Eating_View : public Shop_Counter {
 public:
-    // The step counts what has been eaten.
+    // A step for each course that is eaten.
     enum Step { First_List = 0, Second_List = List_Length, Ending = 2 * List_Length };
 
     static ScenePtr createScene() { return scene_of<Eating_View>(); }
     Eating_View();
 
 private:
+    static constexpr int Course_Count = Trip_Count * List_Length;
+
     struct Course {
         Product product;
         List_Line line;
@@ -48,6 +50,7 @@ private:
     void Eat(Sprite& bite, Vec2 lips, Vec2 swallow, Sprite& leftover);
     void Tool_Completed_Particle();
     void Done_Effect_Method();
+    int Courses_Eaten() const;
     void Show_Second_List();
     void View_Done();
 
@@ -57,7 +60,7 @@ private:
     Dish_Extras plate_extras, held_extras;
     Particles* eating_particle = nullptr;
     Particles* reward_particle = nullptr;
-    std::array<Course, Ending> courses;
+    std::array<Course, Course_Count> courses;
     Course* served = nullptr;  // the latest, until the next is served
 };
 

@@ -374,6 +374,7 @@ void RoomDecoration_View::Decoartion(int item) {
     play_kitty_sound("tool_particle.mp3");
     if (++decorations % 5 == 0) Appriciation();
 
+    // The floor, the wall and the carpet are marked later, and ask for the rope both now and then.
     if (Sprite* overlay = furnishing.overlay) {
         overlay->set_image(picture);
         overlay->position = {320, category == Floor ? -932 : 2068};
@@ -381,14 +382,15 @@ void RoomDecoration_View::Decoartion(int item) {
             furnishing.sprite->set_image(picture);
             Mark_Decorated(furnishing);
         });
-        return;
+        return DoneEnabled();
     }
     sprite.set_image(picture);
     if (category == Carpet) {
         sprite.stop_actions();
         sprite.scale = 0;
         sprite.run(bounce_out(scale_to(0.4, Item_Scale)));
-        return run(delay(0.3), [this] { Mark_Decorated(Room(Carpet)); });
+        run(delay(0.3), [this] { Mark_Decorated(Room(Carpet)); });
+        return DoneEnabled();
     }
     if (category == Cradle) sprite.run(jump_to(0.5, Cradle_Place, 10, 2));
     Mark_Decorated(furnishing);
@@ -404,7 +406,8 @@ void RoomDecoration_View::Mark_Decorated(Furnishing& furnishing) {
 
 void RoomDecoration_View::DoneEnabled() {
     const auto decorated = [](const Furnishing& furnishing) { return furnishing.sprite->tag == Done; };
-    if (rope->tag != Done_Rope::Up || !std::ranges::all_of(furnishings, decorated)) return;
+    // Also a release while the panel leaves, once the rope has gone up again, rings the chime.
+    if (rope->visible || !std::ranges::all_of(furnishings, decorated)) return;
     rope->Drop();
     play_kitty_sound("Enable_Home_Btn.mp3");
 }

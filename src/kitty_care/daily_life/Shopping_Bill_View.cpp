@@ -76,10 +76,23 @@ void Shopping_Bill_View::Preload_Sound() {
              "THANK YOU FOR SHOPPING.mp3"});
 }
 
-// ---- A bag's arrival, and the hint ----
+// ---- The step driver, a bag's arrival, and the hint ----
 
 void Shopping_Bill_View::Enter_Effect() {
     play_kitty_sound("ITS TIME TO PAY THE BILL.mp3");
+}
+
+// At the end of a step. Each bag is paid for and then packed, and the next bag begins again with paying.
+void Shopping_Bill_View::Tool_Entry_Exit() {
+    switch (step) {
+        case Paying: Next_Step(); return after(2, &Shopping_Bill_View::Tool_Indication);
+        case Packing:
+            step = Paying;
+            if (++packed_bags < Trip_Count) return after(2, &Shopping_Bill_View::Bag_Hand_Move);
+            run(delay(3), kitty_sound("THANK YOU FOR SHOPPING.mp3"));
+            return after(5, &Shopping_Bill_View::View_Done);
+        default: return;
+    }
 }
 
 void Shopping_Bill_View::Bag_Hand_Move() {
@@ -151,8 +164,7 @@ void Shopping_Bill_View::Bill_End() {
     spot.stop_actions();
     spot.colour = White;
     Tool_Completed_Particle();
-    step = Packing;
-    after(2, &Shopping_Bill_View::Tool_Indication);
+    Tool_Entry_Exit();
 }
 
 void Shopping_Bill_View::Bag_Click_Method() {
@@ -175,11 +187,7 @@ void Shopping_Bill_View::Bag_End() {
     basket->run(delay(0.4), Sway(0.13, {0, -10}));
     machine_bill->run(delay(1), back_in(scale_to(0.5, 0)));
     Tool_Completed_Particle();
-
-    step = Paying;
-    if (++packed_bags < Trip_Count) return after(2, &Shopping_Bill_View::Bag_Hand_Move);
-    run(delay(3), kitty_sound("THANK YOU FOR SHOPPING.mp3"));
-    after(5, &Shopping_Bill_View::View_Done);
+    Tool_Entry_Exit();
 }
 
 void Shopping_Bill_View::View_Done() {

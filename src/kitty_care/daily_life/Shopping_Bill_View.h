@@ -28,6 +28,7 @@ private:
     void Preload_Sound();
 
     void Enter_Effect();
+    void Tool_Entry_Exit();
     void Bag_Hand_Move();
     void Tool_Indication() override;
 

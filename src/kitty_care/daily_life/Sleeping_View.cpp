@@ -182,11 +182,6 @@ void Sleeping_View::Reset_Hints() {
     pointer->Reset();
 }
 
-void Sleeping_View::Begin_Next_Step(double hint_after) {
-    Next_Step();
-    Hint_After(hint_after);
-}
-
 // ---- Touches and tools ----
 
 void Sleeping_View::Touch_Began() {
@@ -307,7 +302,8 @@ void Sleeping_View::Dustbin_Intersect() {
     Appriciation();
     dustbin->run(delay(0.3), kitty_sound("PanelOut.mp3"), back_in(move_by(1, -Inwards)));
     mop_thumb->run(delay(2), kitty_sound("PanelIn.mp3"), back_out(Move_In()), kitty_sound("clean all the dirt.mp3"));
-    Begin_Next_Step(3);
+    Next_Step();
+    Hint_After(3);
 }
 
 void Sleeping_View::Mob_Click() {
@@ -344,7 +340,8 @@ void Sleeping_View::Mob_Done() {
     mop_thumb->run(Leave_After(1));
     freshener_thumb->run(Enter_After(1.5));
     tool_plate->run(delay(1.5), Move_In());
-    Begin_Next_Step(3);
+    Next_Step();
+    Hint_After(3);
 }
 
 void Sleeping_View::Freshner_Click() {
@@ -378,7 +375,8 @@ void Sleeping_View::Freshner_Done() {
     freshener_thumb->run(Leave_After(1));
     racket_thumb->run(Enter_After(3), kitty_sound("Bees_SFX.mp3"));
     for (Mosquito* mosquito : mosquitoes) mosquito->run(delay(1), fade_in(1));
-    Begin_Next_Step(4);
+    Next_Step();
+    Hint_After(4);
 }
 
 // ---- The mosquitoes ----
@@ -412,7 +410,8 @@ void Sleeping_View::Swat_Done() {
     tool_plate->run(delay(1.5), Move_Out(), delay(1), Move_In());
     racket_thumb->run(Leave_After(1.5));
     radio_thumb->run(Enter_After(3));
-    Begin_Next_Step(4);
+    Next_Step();
+    Hint_After(4);
 }
 
 // ---- Going to bed ----
@@ -434,7 +433,8 @@ void Sleeping_View::Radio_Move() {
     }
     tool_plate->run(delay(0.5), Appriciation, Leave_After(0), hide());
     walking_kitty->run(delay(2), [this] { Walk_In(); });
-    Begin_Next_Step(8);
+    Next_Step();    // to bed
+    Hint_After(8);  // she has walked in a second before
 }
 
 void Sleeping_View::Walk_In() {
@@ -463,7 +463,8 @@ void Sleeping_View::Character_Set() {
                         [this] { her_sound.Loop(kitty_asset("P3_Sleeping.mp3")); });
     sleeping_kitty->run(show(), fade_in(0.5));
     sleeping_kitty->play_then_loop("Sleeping_1", "Sleeping_2");
-    Begin_Next_Step(1.1);
+    Next_Step();
+    Hint_After(1.1);
 }
 
 void Sleeping_View::Blanket_Click() {
@@ -479,7 +480,8 @@ void Sleeping_View::Start_Radio() {
     Tap_Sound();
     table_radio->Play();
     tool_sound.Play(kitty_asset("Sleeping_Bg_Music.mp3"));
-    Begin_Next_Step(1.1);
+    Next_Step();
+    Hint_After(1.1);
 }
 
 void Sleeping_View::Lamp_Click() {

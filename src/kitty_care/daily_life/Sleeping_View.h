@@ -34,7 +34,6 @@ private:
     void Tool_Pick_Indication();
     void Reset_Hints() override;
     void Hint_After(double seconds) { after(seconds, &Sleeping_View::Hand_Indication_Call); }
-    void Begin_Next_Step(double hint_after);
 
     void Touch_Began() override;
     void Touch_Moved() override;

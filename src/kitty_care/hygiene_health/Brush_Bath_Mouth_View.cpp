@@ -390,7 +390,9 @@ void Brush_Bath_Mouth_View::Frown_At_First() {
 
 // True once in a step. The bar shows a rub only from the next frame on, so this takes one more move after the last.
 bool Brush_Bath_Mouth_View::Job_Just_Done(double percent_needed) {
-    return progress->Percent() >= percent_needed && !std::exchange(job_done, true);
+    if (job_done || progress->Percent() < percent_needed) return false;
+    job_done = true;
+    return true;
 }
 
 Sprite* Brush_Bath_Mouth_View::First_Meeting(std::span<Sprite* const> targets, const Rect& tip, int stage) const {

@@ -20,7 +20,7 @@ bool Meets_Circle(const Rect& box, Vec2 centre, float radius) {
     return distance(nearest, centre) <= radius;
 }
 
-// The spoon keeps to the screen's right edge, and all that happens over it goes along.
+// The spoon stands out by a wide screen's right edge, so what happens over it goes along, or it would miss it.
 Vec2 By_Spoon(Vec2 point) {
     return point + Vec2{Max_Gap_WIDTH, 0};
 }
@@ -253,6 +253,7 @@ void Doctor_View_Fever::Syrup_End() {
         tool_sound.Stop();
     };
     Let_It_Work(2.6);
+    // The bottle tips over the spoon where a wide screen has put it.
     held_tool->run(move_to(0.2, By_Spoon({335, 18})), together(rotate_by(0.2, 70), move_by(0.2, {-80, 100})), pour,
                    delay(2), stop_pouring, together(rotate_by(0.2, -70), move_by(0.2, {80, -100})));
     spoon_syrup->run(delay(0.5), scale_to(1.5, 1));

@@ -69,7 +69,7 @@ void KittyRescue_View::Create_ClockPopup() {
 void KittyRescue_View::Build_Side_Plate() {
     side_plate = &add<Rescue_Side_Plate>({.at = {1268 + Max_Gap_WIDTH, 99}, .scale = Item_Scale, .visible = false});
     for (std::size_t i = 0; i < Step_Count; ++i) {
-        const Plan::Tool& tool = Plans[i].tool;
+        const Plan::Tool& tool = Plan_Of(static_cast<int>(i)).tool;
         if (tool.thumb) thumbs[i] = &side_plate->Add_Thumb(tool.thumb, tool.on_plate);
     }
     thumbs[Scissors]->scale = 0.6;  // they have no small picture
@@ -110,26 +110,20 @@ void KittyRescue_View::Enter_Effect() {
 }
 
 void KittyRescue_View::Tool_Entry_Exit() {
-    if (step == Ending) return;
-    const bool plate_leaves = step != Opening && thumbs[step];
-    if (plate_leaves) side_plate->Exit();
-
-    const Plan& plan = Plans[Next_Step()];
-    if (thumbs[step]) {
-        const double wait = plate_leaves || step == Freshener ? 1.1 : 0;  // the freshener waits for the dustbin to go
-        side_plate->Enter(*thumbs[step], wait);
-        after(wait + 1.1, &View::Tool_Indication);
-    } else {
-        after(step == Rubbish ? 1.1 : 0, &View::Tool_Indication);
-    }
-    if (plan.begins) (this->*plan.begins)();
+    if (step == Ending) return;  // nothing comes after it
+    const Plan::Hand_Over& hand_over = Plan_Of(step).hand_over;
+    Next_Step();
+    if (hand_over.plate_exits) side_plate->Exit();
+    if (hand_over.plate_enters) side_plate->Enter(*thumbs[step], *hand_over.plate_enters);
+    if (hand_over.work) (this->*hand_over.work)();
+    if (hand_over.then) after(hand_over.then_after, hand_over.then);
 }
 
 void KittyRescue_View::Tool_Indication() {
     if (carrying_bug) return;
     Reset_Hints();
     ghost->Park();
-    const Plan& plan = Plans[step];
+    const Plan& plan = Plan_Of(step);
     const Sprite* thumb = thumbs[step];
     if (Step_Finished() || (thumb && thumb->tag == Done)) return;
 
@@ -151,7 +145,7 @@ void KittyRescue_View::Tool_Indication() {
 void KittyRescue_View::Tap_Indication() {
     Reset_Hints();
     ghost->Park();
-    if (const auto at = Plans[step].pointer.Locate(Next_Target(), *this)) pointer->Point_At(*at);
+    if (const auto at = Plan_Of(step).pointer.Locate(Next_Target(), *this)) pointer->Point_At(*at);
 }
 
 const Sprite* KittyRescue_View::Next_Target() const {
@@ -174,7 +168,7 @@ const Sprite* KittyRescue_View::Next_Target() const {
 
 void KittyRescue_View::Touch_Began() {
     if (step == Opening || Step_Finished() || !Ready_For_Touch()) return;
-    const Plan& plan = Plans[step];
+    const Plan& plan = Plan_Of(step);
     if (Sprite* thumb = thumbs[step]) {
         if (!Picked(*thumb, step) || thumb->busy()) return;
         Pick_Tool(*thumb);
@@ -187,7 +181,7 @@ void KittyRescue_View::Touch_Began() {
 }
 
 void KittyRescue_View::Pick_Tool(Sprite& thumb) {
-    const Plan::Tool& tool = Plans[step].tool;
+    const Plan::Tool& tool = Plan_Of(step).tool;
     if (tool.fills_bar) Bring_Progress_In(thumb);
     if (tool.wipes) tool_sound.Loop(kitty_asset("KBV_Towel_Rub_SFX.mp3"));
     picked = &thumb;
@@ -200,14 +194,14 @@ void KittyRescue_View::Pick_Tool(Sprite& thumb) {
 
 void KittyRescue_View::Touch_Moved() {
     if (!tool_held) return;
-    const Plan& plan = Plans[step];
+    const Plan& plan = Plan_Of(step);
     held_tool->position = touch_point;
     probe->position = touch_point + plan.tool.probe;
     if (plan.moved) (this->*plan.moved)();
 }
 
 void KittyRescue_View::Touch_Ended() {
-    if (tool_held) (this->*Plans[step].released)();
+    if (tool_held) (this->*Plan_Of(step).released)();
 }
 
 void KittyRescue_View::Put_Back() {
@@ -418,7 +412,6 @@ void KittyRescue_View::BandAid_Action() {
 
 void KittyRescue_View::Let_Her_Heal() {
     coat->Heal_Pimples();
-    after(1.1, &View::Open_ClockPopup);
 }
 
 void KittyRescue_View::Open_ClockPopup() {
@@ -464,7 +457,7 @@ void KittyRescue_View::Snip(const char* shut_image) {
     Vibrate(35);
     play_kitty_sound("KRV_Nail Cutter_SFX.mp3");
     held_tool->set_image(kitty_asset(shut_image));
-    held_tool->run(delay(0.2), change_image(kitty_asset(Plans[step].tool.image)));
+    held_tool->run(delay(0.2), change_image(kitty_asset(Plan_Of(step).tool.image)));
     if (Next_Target()) return Tap_Indication();
     Finish_Tool();
     Tool_End();
@@ -485,7 +478,7 @@ void KittyRescue_View::NailTrim_Action() {
 }
 
 void KittyRescue_View::Leave_Nails() {
-    after(1.2, hand_pass ? &View::Close_NailHandPopup : &View::Close_NailPopup);
+    hand_pass ? Close_NailHandPopup() : Close_NailPopup();
 }
 
 void KittyRescue_View::Close_NailPopup() {
@@ -547,10 +540,6 @@ void KittyRescue_View::EarDrop_Action() {
     };
     held_tool->run(move_to(0.2, {487.25, 667.84}), rotate_to(0.3, -110), kitty_sound("KRV_Ear_Drop_SFX.mp3"), drip,
                    delay(2), rotate_to(0.2, 0), cured);
-}
-
-void KittyRescue_View::Leave_Ear() {
-    after(1.2, &View::Close_EarPopup);
 }
 
 void KittyRescue_View::Close_EarPopup() {
@@ -626,7 +615,6 @@ void KittyRescue_View::Scissor_Action() {
 void KittyRescue_View::Jump_For_Joy() {
     Happy_Voice(15);
     kitty->play_then_loop("Jump", "Happy");
-    after(3, &View::View_Done);
 }
 
 void KittyRescue_View::View_Done() {

@@ -41,14 +41,16 @@ public:
         Scissors,
         Ending
     };
-    struct Plan;  // a row of the step table, in Rescue_Steps.cpp
+    struct Plan;  // a row of the step table, in Rescue_Steps.cpp, from the opening on
 
     static ScenePtr createScene() { return scene_of<KittyRescue_View>(); }
     KittyRescue_View();
 
 private:
     static constexpr std::size_t Step_Count = Ending + 1;
-    static const std::array<Plan, Step_Count> Plans;
+    static constexpr std::size_t Row_Count = Ending - Opening + 1;
+    static const std::array<Plan, Row_Count> Plans;
+    static const Plan& Plan_Of(int step);
 
     static void Hide_Slot(Skeleton& stray);
     void Create_NailPopup();
@@ -118,7 +120,6 @@ private:
     void Open_EarPopup();
     void EarBug_Action();
     void EarDrop_Action();
-    void Leave_Ear();
     void Close_EarPopup();
 
     void NoseClean_Action();

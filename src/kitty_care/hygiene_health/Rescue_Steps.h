@@ -1,4 +1,5 @@
-// What one row of the rescue's step table says: the step's tool, its hints, and what a touch does.
+// What one row of the rescue's step table says: the step's tool, its hints, what a touch does, and how the step hands
+// over to the next.
 #pragma once
 
 #include "kitty_care/hygiene_health/KittyRescue_View.h"
@@ -6,6 +7,8 @@
 namespace game {
 
 struct KittyRescue_View::Plan {
+    using Method = void (KittyRescue_View::*)();
+
     struct Tool {
         const char* thumb = nullptr;
         Vec2 on_plate{};
@@ -27,17 +30,24 @@ struct KittyRescue_View::Plan {
         std::optional<Vec2> Locate(const Node* target, const Node& screen) const;
     };
 
-    using Method = void (KittyRescue_View::*)();
+    // What `Tool_Entry_Exit` does as the step ends: the plate goes and comes, then the work, then what follows.
+    struct Hand_Over {
+        bool plate_exits = false;
+        std::optional<double> plate_enters{};  // after this wait, with the next step's tool
+        Method work = nullptr;
+        Method then = &KittyRescue_View::Tool_Indication;
+        double then_after = 0;
+    };
 
     Tool tool{};
     Rect tap_area{};  // without a tool: where `touched` needs the touch to be, unless it looks for itself
     Spot ghost{};     // before a pick
     Spot pointer{};   // while the tool is held, or at once without a tool
 
-    Method begins = nullptr;
     Method touched = nullptr;  // with a tool: it has been picked
     Method moved = nullptr;
     Method released = &KittyRescue_View::Put_Back;
+    Hand_Over hand_over{};
 };
 
 }  // namespace game

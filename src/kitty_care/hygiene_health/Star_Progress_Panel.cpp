@@ -6,8 +6,8 @@ namespace game {
 namespace {
 
 constexpr Vec2 Star_Start{50.65, 70.83};
-constexpr float Star_Way_Per_Percent = 3.06F;
-constexpr float Star_End = Star_Start.x + 100 * Star_Way_Per_Percent;
+// Where the track of the bar's picture ends: the star may ride to there, and no further.
+constexpr float Star_End = 390;
 
 }  // namespace
 
@@ -33,8 +33,7 @@ void Star_Progress_Panel::Advance(double percent, double star_way, double second
 }
 
 void Star_Progress_Panel::Nudge_Star(float way) {
-    const float fill_edge = Star_Start.x + Star_Way_Per_Percent * bar.percent();
-    star.position.x = std::min(star.position.x + way, fill_edge);
+    star.position.x = std::min(star.position.x + way, Star_End);
 }
 
 void Star_Progress_Panel::Cheer_On() {

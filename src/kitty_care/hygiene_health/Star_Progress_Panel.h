@@ -12,7 +12,7 @@ public:
     void Progress_Entry_Exit();
     // The bar and the star go on together; the star stops at the end of the bar.
     void Advance(double percent, double star_way, double seconds);
-    // Moves the star at once, but never ahead of the fill.
+    // Moves the star at once, as far as the end of the bar.
     void Nudge_Star(float way);
     // The star's other two faces: for a bar that is well on its way (until then this does nothing), and for a full one.
     void Cheer_On();

@@ -109,6 +109,30 @@ TEST_F(Room, EveryDecorationCanBeReachedAndTheRopeDropsOnce) {
     EXPECT_THAT(game.trace.texts("missing"), IsEmpty());
 }
 
+TEST_F(Room, ARopeGoneUpChimesAgainForAFloorChosenAsThePanelLeaves) {
+    start_at(Decorating);
+    for (int kind = Floor; kind <= Toy; ++kind) {
+        open_category(kind);
+        choose_item(game, 1);
+        game.wait(0.5);
+    }
+    open_category(Floor);
+    const Done_Rope& rope = game.first<Done_Rope>();
+    choose_item(game, 2);  // while the rope hangs
+    game.wait(0.5);
+    ASSERT_EQ(game.trace.count("sound", "Enable_Home_Btn"), 1);
+
+    game.tap(rope.button);
+    ASSERT_TRUE(game.wait_until([&] { return !rope.visible; }, 1));
+    choose_item(game, 3);
+    game.wait(0.5);
+    EXPECT_TRUE(game.sprite("RDV_FloorBg_3.png").visible);
+    EXPECT_EQ(game.trace.count("sound", "Enable_Home_Btn"), 1 + 2);  // at the release, and as the floor arrives
+    EXPECT_FALSE(rope.visible);
+    game.wait(4);
+    EXPECT_EQ(game.trace.count("event", "_End"), 1);
+}
+
 TEST_F(Room, OnlyTheOpenCategorysPicturesAreKeptReady) {
     start_at(Decorating);
     open_category(Wall);

@@ -49,7 +49,14 @@ TEST_F(Bath, AToolDroppedEarlyKeepsItsProgressAndLeavesThePanelIn) {
 TEST_F(Bath, TheSpongeKeepsTheStarOnItsBar) {
     start_at(KittyBath_View::Sponge);
     ASSERT_TRUE(game.play_until([&] { return thumb(4).tag != NoTag; }));
-    EXPECT_NEAR(game.sprite("KBV_Progressbar_Star1.png").position.x, 350, 10);
+    EXPECT_NEAR(game.sprite("KBV_Progressbar_Star1.png").position.x, 390, 0.01);
+}
+
+TEST_F(Bath, TheTowelsStarRidesItsWholeWayAlongTheBar) {
+    start_at("KittyBath_View1", KittyBath_View1::Towel);
+    ASSERT_TRUE(game.play_until([&] { return thumb(5).tag != NoTag; }));
+    game.wait(0.3);
+    EXPECT_NEAR(game.sprite("KBV_Progressbar_Star1.png").position.x, 50.65 + 29 * 11, 0.01);
 }
 
 TEST_F(Bath, AToolReleasedOnItsLastRubFinishesTheStepOnce) {

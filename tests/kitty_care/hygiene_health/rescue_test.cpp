@@ -108,7 +108,7 @@ TEST_F(Rescue, TheLastStrokeFinishesARubAndFillsTheBar) {
 TEST_F(Rescue, TheStarStopsAtTheEndOfTheBarWhenThePawIsFiled) {
     start_at(Hand);
     ASSERT_TRUE(game.play_to_step(Skin_Cutter));
-    EXPECT_NEAR(game.sprite("KBV_Progressbar_Star1.png").position.x, 356, 1);
+    EXPECT_NEAR(game.sprite("KBV_Progressbar_Star1.png").position.x, 390, 0.01);
 }
 
 TEST_F(Rescue, TheHintComesBackAfterEachOfTheFirstTwoCreams) {
