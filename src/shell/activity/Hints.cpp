@@ -52,10 +52,25 @@ Pointer_Hint::Pointer_Hint() : Skeleton(kitty_asset("Common_Indication.json"), k
 
 void Pointer_Hint::Point_At(Vec2 point, const char* gesture) {
     Show(point, gesture);
-    if (gesture == Pointing) return Tell(Hint_Gesture::Kind::Tap, {point});
+    if (std::string_view(gesture) == Pointing) return Tell(Hint_Gesture::Kind::Tap, {point});
+    Tell(Hint_Gesture::Kind::Rub, {Rubbing_Hand(point, -1), Rubbing_Hand(point, 1)});
+}
+
+void Pointer_Hint::Rub_Along(Vec2 from, std::initializer_list<Vec2> stops, double leg) {
+    Show(from, Rubbing);
+    std::vector<Action> legs;
+    std::vector<Vec2> path{Rubbing_Hand(from, 0)};
+    for (const Vec2 stop : stops) {
+        legs.push_back(move_to(leg, stop));
+        path.push_back(Rubbing_Hand(stop, 0));
+    }
+    run(forever(Action::in_turn(std::move(legs))));
+    Tell(Hint_Gesture::Kind::Rub, std::move(path));
+}
+
+Vec2 Pointer_Hint::Rubbing_Hand(Vec2 origin, int side) const {
     // The rubbing hand goes to and fro well above the origin.
-    const Transform pose = Transform::of(point, rotation, scale);
-    Tell(Hint_Gesture::Kind::Rub, {pose.apply({-150, 400}), pose.apply({150, 400})});
+    return Transform::of(origin, rotation, scale).apply({150.0 * side, 400});
 }
 
 void Pointer_Hint::Sway_From(Vec2 point) {
