@@ -1,11 +1,17 @@
+#include <fmt/format.h>
+#include <glib.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <span>
 
 #include "bake/sounds/score.h"
 #include "bake/sounds/studio.h"
+#include "bake/support/files.h"
 
 namespace bake {
 namespace {
@@ -66,6 +72,46 @@ TEST(Sounds, AreBroughtToOneLoudnessButNeverClip) {
     EXPECT_NEAR(evened("sine length=3 gain=0.01", 0), usual, 0.001);
     EXPECT_NEAR(evened("sine length=1", -6), usual / 2, 0.001);
     EXPECT_LT(evened("sine length=1", 40), 1);
+}
+
+// Seconds from the first to the last moment louder than a fiftieth of the loudest.
+template <typename Sample>
+double sounding_seconds(std::span<const Sample> samples, double rate) {
+    const Sample loudest = std::ranges::max(samples, {}, [](Sample sample) { return std::abs(sample); });
+    const auto loud = [&](Sample sample) { return std::abs(sample) > std::abs(loudest) / 50; };
+    const auto first = std::ranges::find_if(samples, loud);
+    const auto last = std::ranges::find_if(samples.rbegin(), samples.rend(), loud).base();
+    return static_cast<double>(last - first) / rate;
+}
+
+double plain_flite_seconds(std::string speech) {
+    const fs::path wav = fs::temp_directory_path() / fmt::format("plain-speech-{}.wav", getpid());
+    std::vector<std::string> arguments = {"flite", "-voice", "slt", "-t", std::move(speech), "-o", wav.string()};
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    int status = 0;
+    EXPECT_TRUE(g_spawn_sync(nullptr, argv.data(), nullptr, G_SPAWN_SEARCH_PATH, nullptr, nullptr, nullptr, nullptr,
+                             &status, nullptr));
+    const std::string bytes = read_file(wav);
+    fs::remove(wav);
+    constexpr size_t Header = 44;  // flite writes the plain header, of 16-bit mono
+    uint32_t rate = 0;
+    std::memcpy(&rate, bytes.data() + 24, sizeof rate);
+    std::vector<int16_t> samples((bytes.size() - Header) / sizeof(int16_t));
+    std::memcpy(samples.data(), bytes.data() + Header, samples.size() * sizeof(int16_t));
+    return sounding_seconds<int16_t>(samples, rate);
+}
+
+TEST(Sounds, SpeechKeepsThePaceOfPlainSpeechAtAnyPitch) {
+    // Played faster or slowed down, flite's words blur, and a child who cannot read depends on them.
+    const std::string words = "Use the magnifying glass to find the germs.";
+    const double plain = plain_flite_seconds(words);
+    ASSERT_GT(plain, 1);
+    for (const double pitch : {180.0, 225.0}) {
+        const double seconds = sounding_seconds<float>(Studio().speak(words, pitch), Sample_Rate);
+        EXPECT_NEAR(seconds / plain, 1, 0.04) << "at " << pitch << " Hz";
+    }
 }
 
 TEST(Sounds, MistakesAreRefusedWithTheirReason) {

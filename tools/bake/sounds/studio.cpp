@@ -10,12 +10,6 @@
 namespace bake {
 namespace {
 
-// The recording is played this much faster, which makes the speaker sound younger.
-constexpr double Speed_Up = 1.1;
-
-// Slow enough for a small child to follow.
-constexpr double Pace = 1.12;
-
 std::string raw(const char* file) {
     return fmt::format("-t f32 -r {} -c 1 {}", Sample_Rate, file);
 }
@@ -35,15 +29,18 @@ Studio::~Studio() {
 
 Samples Studio::speak(const std::string& speech, double pitch) const {
     write_file(folder_ / "speech.txt", speech);
+    // A child who cannot read needs every word, so the voice keeps its own pace and mouth: played faster, slowed
+    // or echoed, it blurs. The raised pitch and its lively swing are what make it young and friendly.
     run(
         fmt::format("flite -voice slt --setf int_f0_target_mean={} --setf int_f0_target_stddev={} "
-                    "--setf duration_stretch={} -f speech.txt -o speech.wav",
-                    pitch / Speed_Up, pitch / 7, Pace * Speed_Up));
-    // The voice is boomy as it comes; with less bass and more presence its words carry on a phone.
-    const std::string tone = "highpass 120 bass -9 350 equalizer 2800 1q 3 lowpass 6000";
+                    "-f speech.txt -o speech.wav",
+                    pitch, pitch / 7));
+    // The voice is boomy as it comes; with less bass and a little presence its words carry on a phone, and some
+    // warmth is left.
+    const std::string tone = "highpass 100 bass -6 350 equalizer 2800 1q 2 lowpass 6000";
     const std::string trim_start = "silence 1 0.005 0.15% fade h 0.008";
-    run(fmt::format("sox -R speech.wav {0} gain -6 speed {1} rate {2} {3} {4} reverse {4} reverse", raw("out"),
-                    Speed_Up, Sample_Rate, tone, trim_start));
+    run(fmt::format("sox -R speech.wav {0} gain -6 rate {1} {2} {3} reverse {3} reverse", raw("out"), Sample_Rate, tone,
+                    trim_start));
     return take();
 }
 
