@@ -42,11 +42,14 @@ public:
     void Sway_From(Vec2 point);
     // Again and again, resting at the target for `linger` seconds.
     void Glide(Vec2 from, Vec2 to, double linger = 1);
+    // Rubs while it goes round by way of the stops, `leg` seconds each, without end.
+    void Rub_Along(Vec2 from, std::initializer_list<Vec2> stops, double leg);
     // Still, hidden and upright.
     void Reset();
 
 private:
     void Show(Vec2 point, const char* gesture);
+    Vec2 Rubbing_Hand(Vec2 origin, int side) const;
     void Tell(Hint_Gesture::Kind kind, std::vector<Vec2> path) const;
 };
 
