@@ -77,7 +77,6 @@ private:
     void perform(const Shown_Hint& hint, int depth = 0);
     // After each move: a new hint takes over, with the finger where it is. True if one did.
     bool taken_over(const Shown_Hint& hint, int depth);
-    void slide(Vec2 to, int moves);
     void lift();
 
     Game& game_;
@@ -126,10 +125,6 @@ Fingerprint Follower::fingerprint() const {
     return print;
 }
 
-void Follower::slide(Vec2 to, int moves) {
-    game_.slide(to, moves);
-}
-
 void Follower::lift() {
     if (finger_down_) game_.up();
     finger_down_ = false;
@@ -149,7 +144,7 @@ bool Follower::taken_over(const Shown_Hint& hint, int depth) {
 void Follower::perform(const Shown_Hint& hint, int depth) {
     const Vec2 start = hint.path.front();
     if (finger_down_) {
-        slide(start, 15);
+        game_.slide(start, 15);
     } else {
         game_.down(start);
         finger_down_ = true;
@@ -160,7 +155,7 @@ void Follower::perform(const Shown_Hint& hint, int depth) {
         case Hint_Gesture::Kind::Tap: break;
         case Hint_Gesture::Kind::Drag:
             for (std::size_t i = 1; i < hint.path.size(); ++i) {
-                slide(hint.path[i], 30);
+                game_.slide(hint.path[i], 30);
                 if (ended() || taken_over(hint, depth)) return;
             }
             break;
@@ -171,7 +166,7 @@ void Follower::perform(const Shown_Hint& hint, int depth) {
             for (std::size_t i = 1;; ++i) {
                 const double rubbed = game_.trace.now - began;
                 if (rubbed >= Longest_Rub || (rubbed >= Shortest_Rub && !hint_on_screen())) break;
-                slide(stops[i % stops.size()], 15);
+                game_.slide(stops[i % stops.size()], 15);
                 if (ended() || taken_over(hint, depth)) return;
             }
             break;
