@@ -11,8 +11,11 @@ namespace harness {
 namespace {
 
 constexpr double Patience = 20 * 60;
-// How long a hint may take to show before the step counts as one without a hint.
-constexpr double Hint_Wait = 6;
+// How long a hint may take to show before the step counts as one without a hint. Some come a while after a tool's
+// work has run its course.
+constexpr double Hint_Wait = 12;
+// How long a finger that has just taken a tool waits for the hint of where it goes.
+constexpr double Holding_Wait = 2;
 constexpr int Tries = 3;
 // A rub goes on while its hint shows, and at least this long, since a hand may fade in after a pause.
 constexpr double Shortest_Rub = 0.5;
@@ -83,6 +86,8 @@ private:
     const Scene* scene_;
     std::size_t first_line_;
     bool finger_down_ = false;
+    // The last gesture took a tool that no hint leads on.
+    bool handed_over_ = false;
 };
 
 bool Follower::shown(const Node& node) const {
@@ -152,7 +157,15 @@ void Follower::perform(const Shown_Hint& hint, int depth) {
     if (ended() || taken_over(hint, depth)) return;
 
     switch (hint.kind) {
-        case Hint_Gesture::Kind::Tap: break;
+        case Hint_Gesture::Kind::Tap:
+            // A tool taken, and nothing shows where it goes: that part of the step has no hint.
+            if (game_.holding() && !game_.wait_until([&] { return ended() || latest(hint.line); }, Holding_Wait)) {
+                lift();
+                handed_over_ = true;
+                return;
+            }
+            if (ended() || taken_over(hint, depth)) return;
+            break;
         case Hint_Gesture::Kind::Drag:
             for (std::size_t i = 1; i < hint.path.size(); ++i) {
                 game_.slide(hint.path[i], 30);
@@ -214,8 +227,15 @@ Following Follower::run() {
                                        game_.screen_name(), game_.step(), now.hint, Tries);
             break;
         }
+        handed_over_ = false;
         perform(*latest());
         lift();
+        if (handed_over_) {
+            result.unhinted.insert({game_.screen_name(), game_.step()});
+            game_.play_one_turn();
+            before.reset();
+            continue;
+        }
         // A child who sees nothing come of it waits a little before trying again.
         game_.wait(in_vain > 0 ? 1.5 : 0.2);
     }
