@@ -183,7 +183,8 @@ void RoomDecoration_View::Tool_Indication() {
 void RoomDecoration_View::Tap_Indication() {
     RDV_Hand->Hide_All();
     if (const Sprite* spot = First_Untouched(spots); spot && step == Mop) {
-        RDV_Hand->Arrow1Indi(spot->position + Vec2{0, 50}, 0, 0.5, 180, Endless, false);
+        // Its tip where the glide ends: the mop's foot hangs below the finger, and a finger on the spot mops nothing.
+        RDV_Hand->Arrow1Indi(spot->position + Vec2{0, 115}, 0, 0.5, 180, Endless, false);
     }
 }
 

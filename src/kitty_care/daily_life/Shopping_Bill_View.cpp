@@ -110,7 +110,8 @@ void Shopping_Bill_View::Bag_Hand_Move() {
 
 void Shopping_Bill_View::Tool_Indication() {
     if (step == Paying) return pointer->Glide(bill->position, {448, 307}, 1.2);
-    pointer->Glide(Current_Bag().on_counter->position, {130, 359}, 1.2);
+    // The bag hangs 50 above the finger, so the finger ends that much below where the bag goes.
+    pointer->Glide(Current_Bag().on_counter->position, {130, 309}, 1.2);
 }
 
 // ---- Touches ----

@@ -147,7 +147,7 @@ void Sleeping_View::Hand_Indication_Call() {
         case Garbage:
             if (const Sprite* piece = First_Shown(garbage)) pointer->Point_At(piece->position);
             return;
-        case Mop: return pointer->Point_At(mop_thumb->position);
+        case Mop: return pointer->Point_At(mop_thumb->position - Vec2{0, 20});  // on the handle, below its top edge
         case Freshener: return pointer->Point_At(freshener_thumb->position + Vec2{0, 55});
         case Mosquitoes: return pointer->Point_At(racket_thumb->position + Vec2{0, 15});
         case Radio: return pointer->Point_At(radio_thumb->position + Vec2{15, 35});

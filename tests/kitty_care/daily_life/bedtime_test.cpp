@@ -1,4 +1,5 @@
 #include "kitty_care/daily_life/Sleeping_View.h"
+#include "support/hint_follower.h"
 #include "support/level_test.h"
 
 namespace harness {
@@ -123,6 +124,17 @@ TEST_F(Bedtime, TapsOnTheHintsEndTheLevelNineSecondsAfterTheLamp) {
     ASSERT_EQ(lamp.size(), 1U);
     EXPECT_THAT(game.trace.times("event", "_End"), ElementsAre(DoubleNear(lamp[0] + 9, 0.03)));
     EXPECT_TRUE(audio().loops().empty());
+}
+
+// There, a tap on the very top edge of the mop's picture lands just outside it.
+TEST(BedtimeOnATallPhone, TappingWhereThePointerShowsTakesTheMop) {
+    Game game({.screen = Tall_Phone});
+    game.open("Sleeping_View");
+    ASSERT_TRUE(game.play_to_step(Mop));
+    game.trace.clear();
+    EXPECT_FALSE(follow_next_hint(game).empty());
+    EXPECT_EQ(game.trace.count("sound", "Button_Press"), 1);
+    EXPECT_GT(game.first<Progress_Panel>().Percent(), 0);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "kitty_care/daily_life/RoomDecoration_View.h"
 #include "players/choosing.h"
+#include "support/hint_follower.h"
 #include "support/level_test.h"
 
 namespace harness {
@@ -66,6 +67,16 @@ TEST_F(Room, DoingJustWhatTheHintsShowTidiesTheRoom) {
         game.rub(over_spot, over_spot + Vec2{10, 0}, 2);
         EXPECT_EQ(spot(n).opacity, 0) << "spot " << n;
     }
+}
+
+// The arrow that shows over the spot once the mop is held takes over from the hand's glide.
+TEST_F(Room, FollowingTheMopsHintsWipesTheSpot) {
+    game.open("RoomDecoration_View");
+    ASSERT_TRUE(game.play_to_step(Mop));
+    game.trace.clear();
+    EXPECT_FALSE(follow_next_hint(game).empty());
+    EXPECT_LT(spot(1).opacity, 255);
+    EXPECT_GT(percent(), 0);
 }
 
 TEST_F(Room, AMopPutDownEarlyKeepsItsProgress) {

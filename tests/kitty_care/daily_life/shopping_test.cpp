@@ -5,6 +5,7 @@
 #include "kitty_care/daily_life/Eating_View.h"
 #include "kitty_care/daily_life/Shopping_Bill_View.h"
 #include "kitty_care/daily_life/Shopping_View.h"
+#include "support/hint_follower.h"
 #include "support/ordeal.h"
 
 namespace harness {
@@ -184,6 +185,15 @@ TEST_F(Shopping, TheBillWaitsForItsPrintingAndAMissedDropComesBackWithTheHint) {
     EXPECT_EQ(game.step(), Shopping_Bill_View::Packing);
     game.drag({470, 312}, {130, 349});
     EXPECT_EQ(game.step(), Shopping_Bill_View::Paying);
+}
+
+TEST_F(Shopping, TheBagDraggedAlongItsHintGoesIntoTheBasket) {
+    game.open("Shopping_Bill_View");
+    ASSERT_TRUE(game.play_to_step(Shopping_Bill_View::Packing));
+    game.trace.clear();
+    EXPECT_FALSE(follow_next_hint(game).empty());
+    EXPECT_EQ(game.step(), Shopping_Bill_View::Paying);
+    EXPECT_EQ(game.trace.count("sound", "Tool_Exit"), 0);
 }
 
 // Until a trip is played, the first list is products 1 to 4: the second is the plated food and the fourth the drink.
