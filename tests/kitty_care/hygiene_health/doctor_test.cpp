@@ -156,8 +156,9 @@ TEST(DoctorsPointer, AFingerThatFollowsItPlacesTheTool) {
 
 // Each hint is followed as shown, again after a tool has gone home, until the tool's job is done.
 TEST(DoctorsHints, AFingerThatFollowsThemGetsTheJobDone) {
-    const std::array<std::pair<const char*, int>, 2> steps{
-        {{"Doctor_View_Throat", Throat::Tongue_Cleaner}, {"Doctor_View_Throat", Throat::Spray}}};
+    const std::array<std::pair<const char*, int>, 3> steps{{{"Doctor_View_Throat", Throat::Tongue_Cleaner},
+                                                            {"Doctor_View_Throat", Throat::Spray},
+                                                            {"Doctor_View_Fever", Fever::Thermometer}}};
     for (const auto& [stage, step] : steps) {
         Game game;
         game.open(stage);
