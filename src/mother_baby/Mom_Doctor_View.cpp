@@ -183,7 +183,8 @@ void Mom_Doctor_View::Touch_Began() {
     if (Picked(*gel_bottle, Gel)) return Pick_Gel();
     if (Picked(*gel, Gel)) return Pick("MDV_Rub_Hand.png");
     if (Picked(*sonography_thumb, Sonography)) return Sonography_Machine_Tool();
-    if (Playing(Glucose) && Rect{27, 836, 65, 120}.contains(touch_point)) return Gluclose_Tool();
+    // Out to the right edge of the bottle's picture, where the hint's fingertip taps.
+    if (Playing(Glucose) && Rect{27, 836, 77, 120}.contains(touch_point)) return Gluclose_Tool();
     if (Playing(Curtain) && curtain_area.contains(touch_point)) Curtain_Action();
 }
 

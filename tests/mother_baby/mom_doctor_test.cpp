@@ -1,4 +1,5 @@
 #include "mother_baby/Mom_Doctor_View.h"
+#include "support/hint_follower.h"
 #include "support/level_test.h"
 
 namespace harness {
@@ -74,6 +75,14 @@ TEST_F(CheckUp, TheGelTakes85RubsAndThenRefusesTheHand) {
     EXPECT_FALSE(game.pick(game.sprite("MDV_Gel_Stomach.png")));
     game.wait(1);
     EXPECT_EQ(game.step(), Sonography);
+}
+
+TEST_F(CheckUp, ATapWhereTheHintTapsStartsTheGlucose) {
+    start_at(Glucose);
+    EXPECT_EQ(follow_next_hint(game), "tap 100 908");
+    EXPECT_EQ(game.trace.count("sound", "injection"), 0);
+    game.wait(1);
+    EXPECT_EQ(game.trace.count("sound", "injection"), 1);
 }
 
 TEST_F(CheckUp, TheCurtainIsHintedAndTappedWhereItHangs) {

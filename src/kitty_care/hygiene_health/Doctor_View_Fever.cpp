@@ -12,6 +12,8 @@ struct Eye {
 constexpr std::array<Eye, 2> Eyes{{{{267, 721}, "L_Red_Eye"}, {{369, 721}, "R_Red_Eye"}}};
 
 constexpr Vec2 Mouth{327, 648};
+// The finger holds the thermometer under its middle; its tip is the left end.
+constexpr Vec2 Thermometer_Tip{-100, 36};
 constexpr Vec2 Forehead{326, 825};
 constexpr double Linger = 1.2;  // of the pointer at its target
 
@@ -96,7 +98,7 @@ void Doctor_View_Fever::Swap_Tool(double wait, const char* thumb_image, const ch
 
 void Doctor_View_Fever::Tool_Indication() {
     switch (step) {
-        case Thermometer: return Point_From_Plate(150, Mouth, Linger);
+        case Thermometer: return Point_From_Plate(150, Mouth - Thermometer_Tip, Linger);
         case Ice_Bag: return Point_From_Plate(150, Forehead, Linger);
         case Eye_Drops: return Point_From_Plate(150, Next_Eye(), Linger);
         case Bottle: return Point_From_Plate(150, By_Spoon({444, 101}), Linger);
@@ -107,7 +109,7 @@ void Doctor_View_Fever::Tool_Indication() {
 
 void Doctor_View_Fever::Tap_Indication() {
     switch (step) {
-        case Thermometer: return pointer->Point_At(Mouth);
+        case Thermometer: return pointer->Point_At(Mouth - Thermometer_Tip);
         case Ice_Bag: return pointer->Point_At(Forehead);
         case Eye_Drops: return pointer->Point_At(Next_Eye());
         case Bottle: return pointer->Point_At(By_Spoon({458, 113}));

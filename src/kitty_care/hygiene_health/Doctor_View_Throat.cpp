@@ -6,6 +6,8 @@ namespace game {
 namespace {
 
 constexpr Vec2 Mouth{327, 653};
+// The finger holds the spray at its foot; its nozzle is up at the left.
+constexpr Vec2 Spray_Nozzle{-70, 168};
 constexpr Rect Mouth_Area{275, 630, 100, 100};
 constexpr Rect Throat_Area{298, 642, 41, 25};
 constexpr Rect Tongue_Area{200, 250, 240, 280};
@@ -71,14 +73,17 @@ void Doctor_View_Throat::Tool_Entry_Exit(double wait) {
 void Doctor_View_Throat::Tool_Indication() {
     if (step == Magnifier) Point_From_Plate(120, Mouth);
     if (step == Tongue_Cleaner) Point_From_Plate(120, {303, 437});
-    if (step == Spray) Point_From_Plate(150, Mouth);
+    if (step == Spray) Point_From_Plate(150, Mouth - Spray_Nozzle);
 }
 
 void Doctor_View_Throat::Tap_Indication() {
+    // The spray works while it moves, so the hand rubs there, with its fingertip 100 above where it stands.
+    if (step == Spray) return pointer->Point_At(Mouth - Spray_Nozzle - Vec2{0, 100}, Pointer_Hint::Rubbing);
     if (step != Tongue_Cleaner) return pointer->Point_At(Mouth);
-    pointer->Point_At({170, 470}, Pointer_Hint::Rubbing);
+    // The finger holds the cleaner by its middle, 170 below its scraper, so the hand sweeps under the dirt.
+    pointer->Point_At({170, 140}, Pointer_Hint::Rubbing);
     const auto over_to = [](Vec2 point) { return move_to(2, point); };
-    pointer->run(forever(over_to({471, 450}), over_to({175, 345}), over_to({495, 150}), over_to({170, 450})));
+    pointer->run(forever(over_to({471, 120}), over_to({175, 70}), over_to({470, 20}), over_to({170, 120})));
 }
 
 void Doctor_View_Throat::Leave() {

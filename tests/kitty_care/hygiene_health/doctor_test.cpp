@@ -1,6 +1,7 @@
 #include "kitty_care/hygiene_health/Doctor_View_Ear_Cleaning.h"
 #include "kitty_care/hygiene_health/Doctor_View_Fever.h"
 #include "kitty_care/hygiene_health/Doctor_View_Throat.h"
+#include "support/hint_follower.h"
 #include "support/level_test.h"
 
 namespace harness {
@@ -150,6 +151,23 @@ TEST(DoctorsPointer, AFingerThatFollowsItPlacesTheTool) {
         game.trace.clear();
         game.up();
         EXPECT_EQ(game.trace.count("sound", "Tool_Exit"), 0) << stage << " sent the tool home in step " << step;
+    }
+}
+
+// Each hint is followed as shown, again after a tool has gone home, until the tool's job is done.
+TEST(DoctorsHints, AFingerThatFollowsThemGetsTheJobDone) {
+    const std::array<std::pair<const char*, int>, 3> steps{{{"Doctor_View_Throat", Throat::Tongue_Cleaner},
+                                                            {"Doctor_View_Throat", Throat::Spray},
+                                                            {"Doctor_View_Fever", Fever::Thermometer}}};
+    for (const auto& [stage, step] : steps) {
+        Game game;
+        game.open(stage);
+        ASSERT_TRUE(game.play_to_step(step));
+        game.wait(5);  // the spray comes a while after the germ hunt
+        for (int tries = 0; tries < 30 && game.step() == step; ++tries) {
+            if (follow_next_hint(game, tries == 0 ? 0 : game.trace.lines().size()).empty()) break;
+        }
+        EXPECT_NE(game.step(), step) << stage << " is still at step " << step;
     }
 }
 
