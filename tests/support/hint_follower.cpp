@@ -232,6 +232,7 @@ Following Follower::run() {
         lift();
         if (handed_over_) {
             result.unhinted.insert({game_.screen_name(), game_.step()});
+            game_.wait(1);  // for the tool to fly home, so that the player can take it
             game_.play_one_turn();
             before.reset();
             continue;
