@@ -81,9 +81,7 @@ void Doctor_View_Throat::Tap_Indication() {
     if (step == Spray) return pointer->Point_At(Mouth - Spray_Nozzle - Vec2{0, 100}, Pointer_Hint::Rubbing);
     if (step != Tongue_Cleaner) return pointer->Point_At(Mouth);
     // The finger holds the cleaner by its middle, 170 below its scraper, so the hand sweeps under the dirt.
-    pointer->Point_At({170, 140}, Pointer_Hint::Rubbing);
-    const auto over_to = [](Vec2 point) { return move_to(2, point); };
-    pointer->run(forever(over_to({471, 120}), over_to({175, 70}), over_to({470, 20}), over_to({170, 120})));
+    pointer->Rub_Along({170, 140}, {{471, 120}, {175, 70}, {470, 20}, {170, 120}}, 2);
 }
 
 void Doctor_View_Throat::Leave() {
