@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <cmath>
+#include <functional>
 #include <sstream>
 
 #include "shell/activity/Hints.h"
@@ -54,6 +55,7 @@ struct Fingerprint {
     int step = 0;
     long progress = 0;
     long tags = 0;
+    std::size_t pictures = 0;  // what the shown sprites show
     std::string hint;
     bool operator==(const Fingerprint&) const = default;
 };
@@ -125,7 +127,12 @@ std::optional<Shown_Hint> Follower::latest(std::size_t after) const {
 Fingerprint Follower::fingerprint() const {
     Fingerprint print{.scene = director().front(), .step = game_.step(), .hint = {}};
     for (const ProgressBar* bar : game_.all<ProgressBar>()) print.progress += std::lround(bar->percent() * 10);
-    for (const Node* node : game_.all<Node>()) print.tags += node->tag;
+    for (const Node* node : game_.all<Node>()) {
+        print.tags += node->tag;
+        const auto* sprite = dynamic_cast<const Sprite*>(node);
+        if (sprite && !is_hint(*sprite) && shown(*sprite))
+            print.pictures += std::hash<std::string>{}(sprite->image_path());
+    }
     if (const auto hint = latest()) print.hint = hint->text;
     return print;
 }
