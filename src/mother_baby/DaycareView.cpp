@@ -9,6 +9,10 @@ constexpr std::array<Vec2, 6> Rash_Spots{{{312, 459}, {255, 567}, {393, 555}, {3
 constexpr Vec2 Tray_Place{443, 216};
 constexpr Vec2 Bin_Mouth{110, 327};
 constexpr Vec2 Chest{327, 527};
+// Where the cream hint ends, from its rash spot: a finger there puts the tube's nozzle, 70 left and below, on the spot.
+constexpr Vec2 Cream_Hint_From_Spot{14, 79};
+// And the cutter's, from the next long nail: its jaws are 130 left of the finger and 130 above it.
+constexpr Vec2 Cutter_Hint_From_Nail{74, -121};
 constexpr Rect Rub_Area{274, 501, 141, 277};
 constexpr int Hidden_Z = -200, In_Bin_Z = 5, Tray_Z = 8, Tool_Z = 10;
 
@@ -93,11 +97,19 @@ void DaycareView::Begin(Step next) {
 void DaycareView::HandMoveCall() {
     if (step == Nail_File) return;
     if (step == Dirty_Diaper) return hand->Glide({321, 364}, {64, 339});
-    if (step == Rub_In) {
-        hand->Show_At({244, 510});
-        return hand->run(forever(move_to(0.5, {296, 539}), move_to(0.5, {332, 499}), move_to(0.5, {244, 510})));
-    }
+    if (step == Rub_In) return hand->Circle({244, 510}, {296, 539}, {332, 499});
     if (!thumbs.contains(step)) return;
+    if (step == Cream) {
+        const auto sore = std::ranges::find_if(rashes, [](const Rash& rash) { return rash.spot->visible; });
+        if (sore != rashes.end())
+            hand->Glide(From_Right(Tool_Of(step).hint_from), sore->spot->position + Cream_Hint_From_Spot);
+        return;
+    }
+    if (step == Nail_Cutter) {
+        if (!nail_popup->All_Cut())
+            hand->Glide(From_Right(Tool_Of(step).hint_from), nail_popup->Long_Nail() + Cutter_Hint_From_Nail);
+        return;
+    }
     const bool left_paw = step == Magnifier && popup_count > 0;
     hand->Glide(From_Right(Tool_Of(step).hint_from), left_paw ? Vec2{238, 379} : Tool_Of(step).hint_to);
 }

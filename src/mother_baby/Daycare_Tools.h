@@ -34,7 +34,7 @@ inline constexpr std::array<Daycare_Tool, 10> Daycare_Tools{{
      .target = {323, 601}, .hint_from = {332, 278}, .hint_to = {324, 602}},
     {.step = DaycareView::Cream, .thumb = "DCV_Panel_Tube.png", .in_use = "DCV_Use_Tube.png",
      .on_tray = {387, 248}, .home = {439, 274}, .grip = {{0.3, 0.1}}, .rotation = -120, .reach = {-70, -70},
-     .hint_from = {337, 310}, .hint_to = {249, 592}},
+     .hint_from = {337, 310}},  // to the next sore spot
     {.step = DaycareView::Powder, .thumb = "DCV_Panel_Powder.png", .in_use = "DCV_Use_Powder.png",
      .on_tray = {387, 248}, .home = {452, 263}, .grip = {{0.6, 0.8}}, .reach = {-60, -50},
      .target = {321, 466}, .hint_from = {330, 310}, .hint_to = {273, 576}},
@@ -43,7 +43,7 @@ inline constexpr std::array<Daycare_Tool, 10> Daycare_Tools{{
      .target = {406, 374}, .hint_from = {354, 320}, .hint_to = {408, 370}},
     {.step = DaycareView::Nail_Cutter, .thumb = "DCV_Panel_NailCutter.png", .in_use = "DCV_Use_NailCutter_1.png",
      .on_tray = {371, 227}, .grip = {{0.7, 0.3}}, .reach = {-130, 130},
-     .hint_from = {343, 318}, .hint_to = {277, 530}},
+     .hint_from = {343, 318}},  // to the next long nail
     {.step = DaycareView::Nail_File, .thumb = "DCV_Panel_NailTrimmer.png", .in_use = "DCV_Use_Trimmer.png",
      .on_tray = {389, 233}, .grip = {{0.6, 0.3}}, .reach = {-20, 130}},
     {.step = DaycareView::Oil, .thumb = "DCV_Panel_Oil.png", .in_use = "DCV_Use_Oil_Bottol.png",

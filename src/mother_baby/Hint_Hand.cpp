@@ -36,6 +36,13 @@ void Hint_Hand::Pulse(Vec2 point) {
     run(forever(scale_to(0.2, 0.5), scale_to(0.4, Item_Scale)));
 }
 
+void Hint_Hand::Circle(Vec2 a, Vec2 b, Vec2 c) {
+    Place(a);
+    run(forever(move_to(0.5, b), move_to(0.5, c), move_to(0.5, a)));
+    Tell_Hint(*parent(), Hint_Gesture::Kind::Rub,
+              {Point_Of(*this, Fingertip, a), Point_Of(*this, Fingertip, b), Point_Of(*this, Fingertip, c)});
+}
+
 void Hint_Hand::Off() {
     stop_actions();
     position = Park_Position;

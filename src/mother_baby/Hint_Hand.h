@@ -14,6 +14,8 @@ public:
     void Show_At(Vec2 point);
     void Glide(Vec2 from, Vec2 to);
     void Pulse(Vec2 point);
+    // Round and round from `a` by `b` and `c`, as a finger rubs there: half a second a side.
+    void Circle(Vec2 a, Vec2 b, Vec2 c);
     void Off();
 
 private:

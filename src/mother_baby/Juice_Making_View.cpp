@@ -127,13 +127,16 @@ Action Juice_Making_View::Then_Wait_For(Step next) {
 
 void Juice_Making_View::HandMoveCall() {
     switch (step) {
-        case Cut_Apple:
-        case Cut_Banana: return hand->Glide({572 + Max_Gap_WIDTH, 290}, {240, 354});
+        // From the knife, which keeps its place on a wide screen, to where the finger puts its blade (the probe)
+        // on the cutting line.
+        case Cut_Apple: return hand->Glide({572, 290}, {235, 252});
+        case Cut_Banana: return hand->Glide({572, 290}, {220, 213});
         case Apple_Into_Bowl: return hand->Glide({306, 381}, {467, 592});
         case Take_Banana: return hand->Pulse({241, 314});
         case Peel_Banana: return hand->Pulse({260, 399});
         case Banana_Into_Bowl: return hand->Glide({297, 324}, {487, 586});
-        case Blender_Onto_Bowl: return hand->Glide({112, 522}, {478, 614});
+        // The finger ends where the blender stands once it is on the bowl.
+        case Blender_Onto_Bowl: return hand->Glide({112, 522}, {328, 885});
         case Blender_Button: return hand->Pulse({360, 849});
         default: return;
     }
@@ -225,7 +228,12 @@ void Juice_Making_View::Start_Apple_Cuts() {
     knife->tag = Used;
     cutting_line->position = Park_Position;
     apple_knife->position = Apple_Strokes[0].from;
-    apple_knife->run(show(), delay(0.5), [this] { hand->Pulse(apple_knife->position); });
+    apple_knife->run(show(), delay(0.5), [this] { Show_Cut(); });
+}
+
+// A cut needs a finger that moves over the knife, so the hand shows the stroke the knife then makes.
+void Juice_Making_View::Show_Cut() {
+    hand->Glide(Apple_Strokes[cuts_made].from, Apple_Strokes[cuts_made].to);
 }
 
 void Juice_Making_View::Cut_The_Apple() {
@@ -248,7 +256,7 @@ void Juice_Making_View::Apple_Cut_Made() {
 
     if (cuts_made < std::ssize(Apple_Strokes)) {
         apple_knife->position = Apple_Strokes[cuts_made].from;
-        return hand->Pulse(apple_knife->position);
+        return Show_Cut();
     }
     apple_knife->tag = Used;
     apple_knife->visible = false;

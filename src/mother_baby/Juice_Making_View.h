@@ -59,6 +59,7 @@ private:
     bool Carry(Sprite& thing, Vec2 probe_offset, const Sprite& zone);
 
     void Start_Apple_Cuts();
+    void Show_Cut();
     void Cut_The_Apple();
     void Apple_Cut_Made();
     void Pick_Piece();

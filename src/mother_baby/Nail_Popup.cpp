@@ -1,6 +1,7 @@
 #include "mother_baby/Nail_Popup.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "shell/Effects.h"
 #include "shell/Game_State.h"
@@ -63,6 +64,12 @@ bool Nail_Popup::Cut(const Rect& jaws) {
 
 bool Nail_Popup::All_Cut() const {
     return std::ranges::none_of(nails, [](const Nail& nail) { return nail.uncut->visible; });
+}
+
+Vec2 Nail_Popup::Long_Nail() const {
+    const auto* nail = std::ranges::find_if(nails, [](const Nail& one) { return one.uncut->visible; });
+    if (nail == nails.end()) throw std::logic_error("every nail is cut");
+    return Zone(*nail->uncut).centre();
 }
 
 bool Nail_Popup::File(const Rect& tip) {

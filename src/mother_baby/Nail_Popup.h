@@ -13,6 +13,8 @@ public:
     // Cuts every long nail that the jaws meet. False if there is none.
     bool Cut(const Rect& jaws);
     bool All_Cut() const;
+    // The middle of the first nail still to cut. There must be one.
+    Vec2 Long_Nail() const;
     // One stroke on the first rough nail that the tip meets. False if there is none.
     bool File(const Rect& tip);
     // Three long nails again, for the other paw.

@@ -1,6 +1,7 @@
 #include "mother_baby/Juice_Making_View.h"
 #include "mother_baby/Sandwich_View.h"
 #include "mother_baby/Tost_Making_View.h"
+#include "support/hint_follower.h"
 #include "support/level_test.h"
 
 namespace harness {
@@ -137,6 +138,38 @@ TEST_F(FruitBowl, ACutNeedsAMovingFingerAndARestingKnife) {
     const std::vector<double> cuts = game.trace.times("host", "vibrate 35");
     ASSERT_EQ(cuts.size(), 3U);
     EXPECT_THAT(cuts[1] - cuts[0], DoubleNear(0.4, 0.02));
+}
+
+// The knife waits at the same place on a wide screen.
+class FruitBowlOnScreen : public testing::TestWithParam<Size> {};
+
+TEST_P(FruitBowlOnScreen, AFingerThatFollowsTheHandsTakesTheKnifeToTheAppleAndMakesTheThreeCuts) {
+    Game game({.screen = GetParam()});
+    game.open("Juice_Making_View");
+    ASSERT_TRUE(game.play_to_step(Juice_Making_View::Cut_Apple));  // its hint is the latest in the trace
+    const auto cuts = [&] { return game.trace.count("host", "vibrate 35"); };
+    for (std::size_t since = 0, hints = 0; cuts() < 3 && hints < 6; ++hints) {
+        ASSERT_NE(follow_next_hint(game, since), "") << cuts() << " cuts";
+        since = game.trace.lines().size();
+    }
+    EXPECT_TRUE(game.wait_until([&] { return game.step() == Juice_Making_View::Apple_Into_Bowl; }));
+}
+
+INSTANTIATE_TEST_SUITE_P(, FruitBowlOnScreen, testing::Values(Small_Phone, Tablet), [](const auto& test) {
+    return std::to_string(std::lround(test.param.width)) + "x" + std::to_string(std::lround(test.param.height));
+});
+
+TEST_F(FruitBowl, TheBananaKnifeAndTheBlenderGoWhereTheirHandsLeadThem) {
+    game.open("Juice_Making_View");
+    ASSERT_TRUE(game.play_to_step(Juice_Making_View::Cut_Banana));  // each hint is then the latest in the trace
+    ASSERT_NE(follow_next_hint(game), "");
+    const Sprite& knife = game.sprite("Cutting_Knife.png");
+    EXPECT_FALSE(knife.visible);
+    EXPECT_EQ(knife.tag, 2);  // put down on the banana
+
+    ASSERT_TRUE(game.play_to_step(Juice_Making_View::Blender_Onto_Bowl));
+    ASSERT_NE(follow_next_hint(game), "");
+    EXPECT_EQ(game.step(), Juice_Making_View::Blender_Button);
 }
 
 TEST_F(FruitBowl, TheUsedKnifeCannotBePickedAsItLeaves) {

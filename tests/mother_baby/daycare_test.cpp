@@ -1,4 +1,5 @@
 #include "mother_baby/Daycare_Tools.h"
+#include "support/hint_follower.h"
 #include "support/level_test.h"
 
 namespace harness {
@@ -100,6 +101,33 @@ TEST_F(Daycare, AMoveTreatsOneRashSpot) {
     EXPECT_THAT(game.trace.texts("sound"), ElementsAre("Drop.mp3"));
     game.move({400, 515});
     EXPECT_EQ(game.trace.count("sound", "Drop.mp3"), 2);
+}
+
+TEST_F(Daycare, EachCreamAndCutterHintLeadsTheToolToWhatIsStillToDo) {
+    // Each step, with what is heard as one spot or nail is done, and how many there are.
+    const std::vector<std::tuple<DaycareView::Step, std::string, int>> works{{Cream, "Drop", 6},
+                                                                             {Nail_Cutter, "nail_clipper", 3}};
+    game.open("DaycareView");
+    for (const auto& [step, heard, things] : works) {
+        SCOPED_TRACE(step);
+        ASSERT_TRUE(game.play_to_step(step));  // its first hint is the latest in the trace
+        const int before = game.trace.count("sound", heard);
+        for (std::size_t since = 0, hints = 0; game.step() == step; ++hints) {
+            ASSERT_LT(hints, things);
+            const int done = game.trace.count("sound", heard);
+            ASSERT_NE(follow_next_hint(game, since), "");
+            EXPECT_GT(game.trace.count("sound", heard), done);
+            since = game.trace.lines().size();
+        }
+        EXPECT_EQ(game.trace.count("sound", heard) - before, things);
+    }
+}
+
+TEST_F(Daycare, TheRubbingHandAsksForARubAndARubFollowingItWorksTheOilIn) {
+    game.open("DaycareView");
+    ASSERT_TRUE(game.play_to_step(Rub_In));
+    EXPECT_THAT(follow_next_hint(game), testing::StartsWith("rub "));
+    EXPECT_GT(percent(), 0);
 }
 
 TEST_F(Daycare, EachNailIsWithinReachOfBothToolsAndFilingEndsAfterThirtyStrokes) {
