@@ -104,9 +104,10 @@ TEST_F(Bath, TheDryerWorksOnlyOverTheKitty) {
     EXPECT_NEAR(percent(), 60 * 0.3, 0.01);
 }
 
-// Every foam spot counts, so the hand sways where the finger puts the tool on the next one left.
-TEST_F(Bath, FollowingTheHintsSoapsHerAllOver) {
-    for (const auto& [screen, step] : {std::pair{"KittyBath_View", +KittyBath_View::Soap}}) {
+// Every foam spot and every drop counts, so the hand sways where the finger puts the tool on the next one left.
+TEST_F(Bath, FollowingTheHintsSoapsHerAllOverAndWipesEveryDrop) {
+    for (const auto& [screen, step] :
+         {std::pair{"KittyBath_View", +KittyBath_View::Soap}, std::pair{"KittyBath_View1", +KittyBath_View1::Towel}}) {
         game.open(screen);
         ASSERT_TRUE(game.play_to_step(step));
         for (int hint = 0; hint < 40 && game.step() == step; ++hint) follow_next_hint(game, game.trace.lines().size());
