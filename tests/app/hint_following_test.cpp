@@ -18,10 +18,7 @@ std::vector<std::string> activity_screens() {
 }
 
 // Screens whose hints are still being mended.
-const std::set<std::string> Still_Misleading{
-    "Brush_Bath_Mouth_View", "Home_Making",         "KittyBath_View",   "KittyBath_View1",
-    "KittyRescue_View",      "Teeth_Cleaning_View", "Tost_Making_View",
-};
+const std::set<std::string> Still_Misleading{"Home_Making", "Teeth_Cleaning_View", "Tost_Making_View"};
 
 class EveryScreen : public testing::TestWithParam<std::string> {};
 

@@ -20,6 +20,12 @@ enum Foam_Stage { Foamed = Done, Washed_Off };
 constexpr int Downwards = 180;
 constexpr double Hint_Scale = 0.5;
 
+// Where the soap and the shower work on her face, from the finger: the soap's middle, the shower's spray.
+constexpr Vec2 Lather_Reach{0, 40};
+constexpr Vec2 Spray_Reach{-38, 168};
+// The middle of the hand's round over her face.
+constexpr Vec2 Face_Middle{316.5, 712.5};
+
 // Things on the side plate wait 500 points to the right of their place.
 Action Plate_In() {
     return Slide_In(0.5, {-500, 0});
@@ -265,18 +271,32 @@ void Brush_Bath_Mouth_View::Tap_Indication() {
         case Soap_Hands: return Arrow_Over(First_Untouched(basin->bubbles));
         case Dry_Hands: return Arrow_Over(First_Untouched(basin->drops));
         case Toothpaste: return BBMV_Hand->Arrow1Indi({180, 400}, 0, Hint_Scale, Downwards, Endless, false);
-        case Brush_Teeth:
-            if (mouth.plaques[0]->tag != Done) return to_and_fro({234, 675}, {407, 675});
-            if (mouth.plaques[1]->tag != Done) return to_and_fro({240, 540}, {385, 540});
+        case Brush_Teeth:  // the finger rubs 244 right of the brush's head and 20 above it
+            if (mouth.plaques[0]->tag != Done) return to_and_fro({478, 695}, {620, 695});
+            if (mouth.plaques[1]->tag != Done) return to_and_fro({484, 560}, {629, 560});
             return;
         case Scrape_Tongue: return BBMV_Hand->OneWayMove({320, 600}, {320, 550}, Downwards, 0, Hint_Scale, Endless);
+        // Her face has more spots than one round of the hand covers: it goes round the next one left.
         case Soap_Face:
+            if (const Sprite* spot = First_Untouched(kitty->foam)) {
+                const Rect box = Unscaled_Box(*spot);  // the soap takes its lower left quarter
+                Rub_Face_Around(Vec2{box.x + box.width / 4, box.y + box.height / 4} - Lather_Reach);
+            }
+            return;
         case Shower_Face:
-        case Dry_Face:
-            return BBMV_Hand->FourMove({234, 800}, {407, 800}, {385, 625}, {240, 625}, Downwards, 0, Hint_Scale,
-                                       Endless);
+            if (const Sprite* spot = First(kitty->foam, [](const Sprite& each) { return each.tag == Foamed; })) {
+                Rub_Face_Around(Unscaled_Box(*spot).centre() - Spray_Reach);
+            }
+            return;
+        case Dry_Face: return Rub_Face_Around(Face_Middle);
         default: return;
     }
+}
+
+void Brush_Bath_Mouth_View::Rub_Face_Around(Vec2 finger) {
+    const Vec2 shift = finger - Face_Middle;
+    BBMV_Hand->FourMove(Vec2{234, 800} + shift, Vec2{407, 800} + shift, Vec2{385, 625} + shift, Vec2{240, 625} + shift,
+                        Downwards, 0, Hint_Scale, Endless);
 }
 
 void Brush_Bath_Mouth_View::Glide(const char* image, double size, Vec2 from, Vec2 to, Ghost_Hint::Pace pace) {

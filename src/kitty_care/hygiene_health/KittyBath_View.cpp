@@ -79,8 +79,9 @@ constexpr int Water_Line = 548;
 constexpr int Toy_Count = 5;
 constexpr double Toy_Scale = Item_Scale - 0.2;
 
-constexpr int Soaped = 2;    // a foam spot's tag
-constexpr int Popped = 254;  // a rising bubble's opacity
+constexpr int Soaped = 2;          // a foam spot's tag
+constexpr int Popped = 254;        // a rising bubble's opacity
+constexpr Vec2 Soap_Reach{0, 40};  // from the finger to where the soap works
 enum Shower_Tag { Running = 1, Off_Again = 2 };
 
 void Squeak_Tap() {
@@ -298,7 +299,16 @@ void KittyBath_View::Tap_Indication() {
     Reset_Hints();
     if (const Sprite* dirt = First_Untouched(dirts); dirt && step == Brush) pointer->Point_At(dirt->position);
     if (step == Bubble_Bottle) pointer->Sway_From(tub_front->position + Vec2{-100, -150});
-    if (step == Soap || step == Sponge) pointer->Sway_From(tub_kitty->position + Vec2{-100, 280});
+    if (step == Soap) Point_At_Dry_Fur();
+    if (step == Sponge) pointer->Sway_From(tub_kitty->position + Vec2{-100, 280});
+}
+
+// Every spot needs its soap, so the hand sways about the place where the finger puts the soap on the next one still
+// dry. It sways 150 to the right of where it starts.
+void KittyBath_View::Point_At_Dry_Fur() {
+    for (std::size_t i = 0; i < foam.size(); ++i) {
+        if (foam[i]->tag != Soaped) return pointer->Sway_From(foam_zones[i]->position - Soap_Reach - Vec2{75, 0});
+    }
 }
 
 // ---- Touches ----
@@ -353,7 +363,7 @@ void KittyBath_View::Touch_Moved() {
     };
     switch (step) {
         case Brush: follow({}, {20, 150}); return DirtClean_Action();
-        case Soap: follow({0, 30}, {0, 40}); return Soap_Action();
+        case Soap: follow({0, 30}, Soap_Reach); return Soap_Action();
         case Sponge: follow({}, {0, 40}); return Sponge_Action();
         case Toys: held_tool->position = touch_point + Vec2{0, 20}; return;
         default: return follow({}, {0, 100});

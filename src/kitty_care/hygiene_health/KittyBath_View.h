@@ -42,6 +42,7 @@ private:
     void Tool_Entry_Exit() override;
     void Tool_Indication() override;
     void Tap_Indication() override;
+    void Point_At_Dry_Fur();
 
     void Touch_Began() override;
     void Touch_Step();

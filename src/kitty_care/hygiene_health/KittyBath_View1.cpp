@@ -76,6 +76,11 @@ void KittyBath_View1::Tool_Indication() {
 }
 
 void KittyBath_View1::Tap_Indication() {
+    // Each drop needs wiping: the hand sways about where the finger takes the towel's working end to the next one.
+    if (const Sprite* drop = First_Untouched(drops); drop && step == Towel) {
+        const Vec2 finger = drop->position_in(*this) - Tool_Uses[Towel].probe_offset;
+        return pointer->Sway_From(finger - Vec2{75, 0});
+    }
     pointer->Sway_From(kitty->position + Vec2{-100, 280});
 }
 

@@ -45,12 +45,12 @@ const std::array<View::Plan, View::Row_Count> View::Plans{{
     // Dirt_Brush
     {.tool = {.thumb = "KRV_DirtBrush_Thumb.png", .on_plate = {335.87, 232.86},
               .image = "KRV_Dirtbrush_Use.png", .grip = {{0.9, 0.3}}, .probe = {-150, 20}, .fills_bar = true},
-     .ghost = At(315.73, 757.44), .pointer = Target(0, -20), .moved = &View::DirtClean_Action,
+     .ghost = At(315.73, 757.44), .pointer = Target(150, -40), .moved = &View::DirtClean_Action,
      .hand_over = Swap_Tools},
     // Cream
     {.tool = {.thumb = "KRV_Cream_Thumb.png", .on_plate = {318.8, 210.11},
               .image = "KRV_Cream_Use.png", .probe = {-100, -40}, .rotation = -45},
-     .ghost = Target(70, 0), .pointer = Target(0, -20), .released = &View::Cream_Action, .hand_over = Swap_Tools},
+     .ghost = Target(70, 0), .pointer = Target(100, 20), .released = &View::Cream_Action, .hand_over = Swap_Tools},
     // Towel
     {.tool = {.thumb = "KRV_Towel_Thumb.png", .on_plate = {337.29, 178.82},
               .image = "KRV_Towel_Use.png", .grip = {{0.5, 0.5}}, .fills_bar = true, .wipes = true},
@@ -71,17 +71,17 @@ const std::array<View::Plan, View::Row_Count> View::Plans{{
     // Nail_Cutter
     {.tool = {.thumb = "KRV_NailCutter_Thumb.png", .on_plate = {300.31, 228.6},
               .image = "KRV_NailCutter_Use_1.png", .grip = {{0.5, 0.2}}, .probe = {-110, 100}, .mirrored = true},
-     .ghost = At(321.71, 404.16), .pointer = Target(0, -10), .moved = &View::NailCutting_Action,
+     .ghost = At(321.71, 404.16), .pointer = Target(110, -110), .moved = &View::NailCutting_Action,
      .hand_over = Swap_Tools},
     // Trimmer
     {.tool = {.thumb = "KRV_NailTrim_Thumb.png", .on_plate = {317.38, 203},
               .image = "KRV_NailTrimmer_Use.png", .grip = {{0.4, 0.3}}, .probe = {0, 220}, .fills_bar = true},
-     .ghost = At(321.71, 404.16), .pointer = Target(0, -10), .moved = &View::NailTrim_Action,
+     .ghost = At(321.71, 404.16), .pointer = Target(0, -230), .moved = &View::NailTrim_Action,
      .hand_over = Swap_Tools},
     // Skin_Cutter
     {.tool = {.thumb = "KRV_SkinCutter_Thumb.png", .on_plate = {276.13, 217.22},
               .image = "KRV_SkinCutter_Use_1.png", .grip = {{0.5, 0.2}}, .probe = {-130, 60}},
-     .ghost = At(321.71, 404.16), .pointer = Target(0, -10), .moved = &View::CutSkin_Action,
+     .ghost = At(321.71, 404.16), .pointer = Target(130, -70), .moved = &View::CutSkin_Action,
      .hand_over = {.plate_exits = true, .then = &View::Leave_Nails, .then_after = 1.2}},
     // Nails_Close
     {.hand_over = {.work = &View::Ready_Nail_Tools}},
@@ -93,7 +93,7 @@ const std::array<View::Plan, View::Row_Count> View::Plans{{
     // Magnifier
     {.tool = {.thumb = "KRV_Spect_Thumb.png", .on_plate = {338.71, 212.95},
               .image = "KRV_Spect_Tool_1.png", .grip = {{0.8, 0.2}}, .probe = {-150, 50}},
-     .ghost = At(330.24, 563.73), .pointer = At(360.96, 617.49), .moved = &View::EarBug_Action,
+     .ghost = At(330.24, 563.73), .pointer = At(510.96, 567.49), .moved = &View::EarBug_Action,
      .hand_over = Swap_Tools},
     // Ear_Drops
     {.tool = {.thumb = "KRV_Eardrop_Thumb.png", .on_plate = {318.8, 255.62}, .image = "KRV_Use_Ear_Drop.png"},
@@ -110,7 +110,7 @@ const std::array<View::Plan, View::Row_Count> View::Plans{{
     // Thermometer
     {.tool = {.thumb = "KRV_Thermometer_Thumb.png", .on_plate = {313.11, 215.8},
               .image = "KRV_Thermometer_Use.png", .grip = {{0.9, 0.5}}},
-     .ghost = At(319.15, 655.04), .pointer = At(320.85, 619.68), .released = &View::Thermometer_Action,
+     .ghost = At(319.15, 655.04), .pointer = At(469.73, 644.68), .released = &View::Thermometer_Action,
      .hand_over = Swap_Tools},
     // Water
     {.tool = {.thumb = "KRV_Water_Glass_Thumb_2.png", .on_plate = {308.84, 258.46},

@@ -1,5 +1,6 @@
 #include "kitty_care/hygiene_health/KittyBath_View.h"
 #include "kitty_care/hygiene_health/KittyBath_View1.h"
+#include "support/hint_follower.h"
 #include "support/level_test.h"
 
 namespace harness {
@@ -108,6 +109,17 @@ TEST_F(Bath, TheDryerWorksOnlyOverTheKitty) {
     EXPECT_EQ(percent(), 0);
     game.rub({400, 330}, {410, 330}, 1);
     EXPECT_NEAR(percent(), 60 * 0.3, 0.01);
+}
+
+// Every foam spot and every drop counts, so the hand sways where the finger puts the tool on the next one left.
+TEST_F(Bath, FollowingTheHintsSoapsHerAllOverAndWipesEveryDrop) {
+    for (const auto& [screen, step] :
+         {std::pair{"KittyBath_View", +KittyBath_View::Soap}, std::pair{"KittyBath_View1", +KittyBath_View1::Towel}}) {
+        game.open(screen);
+        ASSERT_TRUE(game.play_to_step(step));
+        for (int hint = 0; hint < 40 && game.step() == step; ++hint) follow_next_hint(game, game.trace.lines().size());
+        EXPECT_NE(game.step(), step) << screen;
+    }
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "kitty_care/hygiene_health/Brush_Bath_Mouth_View.h"
+#include "support/hint_follower.h"
 #include "support/level_test.h"
 
 namespace harness {
@@ -111,6 +112,20 @@ TEST_F(Brushing, TheScraperWorksWhereItsGhostGoesAndFromTheLeftButNotFromTheRigh
     game.move({320, 500});
     EXPECT_NEAR(percent(), 31 * 100.0 / 255, 0.01);
 }
+
+// The brush's head and the face tools work away from the finger, and the face has more spots than one round of the
+// hand covers: the hand shows where the finger goes for the next thing left.
+class BrushingHints : public Brushing, public testing::WithParamInterface<Brush_Bath_Mouth_View::Step> {};
+
+TEST_P(BrushingHints, FollowedAsShownFinishTheStep) {
+    game.open("Brush_Bath_Mouth_View");
+    ASSERT_TRUE(game.play_to_step(GetParam()));
+    for (int hint = 0; hint < 40 && game.step() == GetParam(); ++hint)
+        follow_next_hint(game, game.trace.lines().size());
+    EXPECT_NE(game.step(), GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(, BrushingHints, testing::Values(Brush_Teeth, Soap_Face, Shower_Face));
 
 }  // namespace
 }  // namespace harness

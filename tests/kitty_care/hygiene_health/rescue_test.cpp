@@ -1,5 +1,7 @@
 #include "kitty_care/hygiene_health/KittyRescue_View.h"
+#include "support/hint_follower.h"
 #include "support/level_test.h"
+#include "support/ordeal.h"
 
 namespace harness {
 namespace {
@@ -174,6 +176,31 @@ TEST_F(Rescue, TheThermometerWorksOnlyTipFirstAndCountsUpTo104) {
     game.wait(1);
     EXPECT_FALSE(label.visible);
     EXPECT_EQ(game.step(), Water);
+}
+
+// These tools work away from the finger: the pointer shows where the finger goes for them to reach the next thing left.
+class RescueHints : public Rescue, public testing::WithParamInterface<KittyRescue_View::Step> {};
+
+TEST_P(RescueHints, FollowedAsShownFinishTheStep) {
+    game.open("KittyRescue_View");
+    ASSERT_TRUE(game.play_to_step(GetParam()));
+    for (int hint = 0; hint < 40 && game.step() == GetParam(); ++hint)
+        follow_next_hint(game, game.trace.lines().size());
+    EXPECT_NE(game.step(), GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(, RescueHints,
+                         testing::Values(Dirt_Brush, Cream, Nail_Cutter, Trimmer, Skin_Cutter, Thermometer));
+
+// The bugs walk, so whether the lens meets one depends on the moment: every kitty and screen gets its try.
+TEST(RescueMagnifier, FollowingItsHintCatchesABug) {
+    for (std::uint32_t seed = 1; seed <= 12; ++seed) {
+        Game game(varied(seed));
+        game.open("KittyRescue_View");
+        ASSERT_TRUE(game.play_to_step(Magnifier));
+        follow_next_hint(game, game.trace.lines().size());
+        EXPECT_EQ(game.trace.count("sound", "KRV_Spect_Catch_SFX"), 1) << "seed " << seed;
+    }
 }
 
 }  // namespace
