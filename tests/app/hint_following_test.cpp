@@ -24,7 +24,7 @@ class EveryScreen : public testing::TestWithParam<std::string> {};
 
 TEST_P(EveryScreen, IsFinishedByDoingWhatItsHintsShowWithEachKittyOnEachScreenShape) {
     if (Still_Misleading.contains(GetParam())) GTEST_SKIP() << "its hints are being mended";
-    std::set<std::pair<std::string, int>> unhinted;
+    std::set<Unhinted> unhinted;
     for (std::uint32_t seed = 1; seed <= 12; ++seed) {
         Game game(varied(seed));
         game.open(GetParam());
@@ -32,7 +32,9 @@ TEST_P(EveryScreen, IsFinishedByDoingWhatItsHintsShowWithEachKittyOnEachScreenSh
         EXPECT_EQ(following.fault, "") << "seed " << seed;
         unhinted.insert(following.unhinted.begin(), following.unhinted.end());
     }
-    for (const auto& [screen, step] : unhinted) std::cerr << "no hint: " << screen << " step " << step << '\n';
+    for (const auto& [screen, step, holding] : unhinted) {
+        std::cerr << "no hint: " << screen << " step " << step << (holding ? ", for a tool once taken" : "") << '\n';
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryScreen, testing::ValuesIn(activity_screens()),

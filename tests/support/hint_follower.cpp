@@ -155,6 +155,7 @@ bool Follower::taken_over(const Shown_Hint& hint, int depth) {
 
 void Follower::perform(const Shown_Hint& hint, int depth) {
     const Vec2 start = hint.path.front();
+    const bool carrying = finger_down_;
     if (finger_down_) {
         game_.slide(start, 15);
     } else {
@@ -166,7 +167,8 @@ void Follower::perform(const Shown_Hint& hint, int depth) {
     switch (hint.kind) {
         case Hint_Gesture::Kind::Tap:
             // A tool taken, and nothing shows where it goes: that part of the step has no hint.
-            if (game_.holding() && !game_.wait_until([&] { return ended() || latest(hint.line); }, Holding_Wait)) {
+            if (!carrying && game_.holding() &&
+                !game_.wait_until([&] { return ended() || latest(hint.line); }, Holding_Wait)) {
                 lift();
                 handed_over_ = true;
                 return;
@@ -221,7 +223,7 @@ Following Follower::run() {
         const bool hinted = wait_for_hint();
         if (ended()) break;
         if (!hinted) {
-            result.unhinted.insert({game_.screen_name(), game_.step()});
+            result.unhinted.insert({game_.screen_name(), game_.step(), false});
             game_.play_one_turn();
             before.reset();
             continue;
@@ -238,7 +240,7 @@ Following Follower::run() {
         perform(*latest());
         lift();
         if (handed_over_) {
-            result.unhinted.insert({game_.screen_name(), game_.step()});
+            result.unhinted.insert({game_.screen_name(), game_.step(), true});
             game_.wait(1);  // for the tool to fly home, so that the player can take it
             game_.play_one_turn();
             before.reset();

@@ -5,17 +5,24 @@
 
 #include <set>
 #include <string>
-#include <utility>
 
 #include "support/game.h"
 
 namespace harness {
 
+struct Unhinted {
+    std::string screen;
+    int step = 0;
+    // No hint showed for a while, or a tool was taken and nothing showed where it goes.
+    bool holding = false;
+    auto operator<=>(const Unhinted&) const = default;
+};
+
 struct Following {
     // Empty once the screen has ended: replaced by the next, popped, or its level complete.
     std::string fault;
-    // The steps that showed no hint, which the level's player took: screen and step.
-    std::set<std::pair<std::string, int>> unhinted;
+    // The steps, or the parts of them, that showed no hint, which the level's player took.
+    std::set<Unhinted> unhinted;
 };
 
 // Follows the hints of the screen that is running now until it ends. A hint followed three times in a row with
