@@ -470,6 +470,7 @@ void Home_Making::Home_Set_Action() {
     Reset_Began();
     input().set_enabled(false);
     Vibrate(25);
+    part.tag = Done;
     Offered_Thumb().opacity = 0;
     held_tool->visible = false;
     if (offered_part % 5 == 0) Appriciation();

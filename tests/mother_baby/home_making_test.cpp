@@ -180,6 +180,17 @@ TEST_F(HomeHints, AMopLiftedOnItsLastRubIsShownWhereOneMoreMoveEndsTheStep) {
     EXPECT_EQ(game.step(), Building);
 }
 
+// Placed parts look alike to whoever sees the thumbs come and go from the same hand.
+TEST_F(HomeHints, APlacedPartIsMarkedDone) {
+    start_at(Building);
+    const auto part = [&](int n) -> const Sprite& { return game.sprite(numbered("HM_SetPart_%d.png", n)); };
+    ASSERT_EQ(follow_next_hint(game), "tap 300 182");  // thumb 1
+    game.wait(0.5);
+    EXPECT_TRUE(part(1).visible);
+    EXPECT_EQ(part(1).tag, Done);
+    EXPECT_EQ(part(2).tag, NoTag);
+}
+
 INSTANTIATE_TEST_SUITE_P(, HomeHints, testing::Values(Rake, Fill_Pan, Mop, Building, Watering, Meal, Drink));
 
 }  // namespace
