@@ -19,9 +19,9 @@ std::vector<std::string> activity_screens() {
 
 // Screens whose hints are still being mended.
 const std::set<std::string> Still_Misleading{
-    "Brush_Bath_Mouth_View", "DaycareView",     "Doctor_View_Fever", "Doctor_View_Throat", "Juice_Making_View",
-    "KittyBath_View",        "KittyBath_View1", "KittyRescue_View",  "Mom_Doctor_View",    "RoomDecoration_View",
-    "Shopping_Bill_View",    "Sleeping_View",   "Tost_Making_View",
+    "Brush_Bath_Mouth_View", "DaycareView",         "Doctor_View_Fever",  "Doctor_View_Throat",
+    "Juice_Making_View",     "KittyBath_View",      "KittyBath_View1",    "KittyRescue_View",
+    "Mom_Doctor_View",       "RoomDecoration_View", "Shopping_Bill_View", "Sleeping_View",
 };
 
 class EveryScreen : public testing::TestWithParam<std::string> {};
