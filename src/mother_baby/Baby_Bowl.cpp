@@ -2,6 +2,7 @@
 
 #include "shell/Effects.h"
 #include "shell/Game_State.h"
+#include "shell/Hint_Gesture.h"
 
 namespace game {
 namespace {
@@ -60,6 +61,12 @@ void Baby_Bowl::Offer() {
     arrow.visible = true;
     arrow.position = Arrow_Place;
     arrow.run(forever(move_to(0.25, {320, 380}), move_to(0.25, Arrow_Place)));
+    Tell_Hint(*arrow.parent(), Hint_Gesture::Kind::Tap, {Point_Of(arrow, {0.5, 0}, Arrow_Place)});  // it points down
+}
+
+// The arrow stands a little above the bowl, and a child may well tap the arrow.
+bool Baby_Bowl::Tapped_At(Vec2 point) const {
+    return front.box().joined(arrow.box()).contains(point);
 }
 
 void Baby_Bowl::Lift() {

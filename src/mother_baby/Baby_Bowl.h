@@ -17,6 +17,8 @@ public:
     // An arrow asks for a tap, from Offer until Lift.
     void Offer();
     bool Offered() const { return arrow.visible; }
+    // On the bowl or on its arrow, in the screen's space.
+    bool Tapped_At(Vec2 point) const;
     void Lift();
     // It is back on the floor after 4 s.
     void Drain();

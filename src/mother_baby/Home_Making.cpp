@@ -1,5 +1,7 @@
 #include "mother_baby/Home_Making.h"
 
+#include "shell/Hint_Gesture.h"
+
 namespace game {
 namespace {
 
@@ -53,6 +55,8 @@ constexpr int Burst_Z = 15;
 
 constexpr Vec2 Middle_Grip{0.5, 0.5};
 constexpr Vec2 Pan_Grip{0.88, 0.8};
+// Where a trash item or a home part is held, so that the finger does not hide it.
+constexpr Vec2 Above_Finger{0, 30};
 // Where a tool works, from the lower left corner of its box.
 constexpr Rect Scraping_Edge{0, 0, 50, 100};
 constexpr Rect Wet_Patch{25, 25, 100, 50};
@@ -255,15 +259,29 @@ void Home_Making::Tap_Indication() {
     switch (step) {
         case Trash:
         case Empty_Pan: return Point_Down(bin, {0, 160});
-        case Rake: return Point_Down(First_Untouched(leaves), {0, 70});
-        case Fill_Pan: return Point_Down(leaves.front(), {10, 100});
-        case Mop: return Point_Down(First_Untouched(stains), {0, 70});
-        case Building: return Offered_Place().run(show(), Flashing(20));
-        case Watering: return Point_Left(*thirst, {90, 10});
+        case Rake: return Point_Down(First_Untouched(leaves), Vec2{0, 70} - Work_From_Finger(Scraping_Edge));
+        case Fill_Pan: return Point_Down(leaves.front(), Vec2{10, 100} - Work_From_Finger(Scraping_Edge));
+        case Mop: {
+            // Once the last stain is gone, the step still waits for one more move of the mop.
+            const Sprite* stain = First_Untouched(stains);
+            return Point_Down(stain ? stain : stains.back(), Vec2{0, 70} - Work_From_Finger(Wet_Patch));
+        }
+        case Building: {
+            // The silhouette marks where the part goes, which is held above the finger.
+            Sprite& place = Offered_Place();
+            place.run(show(), Flashing(20));
+            return Tell_Hint(*this, Hint_Gesture::Kind::Tap, {place.box().centre() - Above_Finger});
+        }
+        case Watering: return Point_Left(*thirst, Vec2{90, 10} - Work_From_Finger(Wet_Patch));
         case Meal:
         case Drink: return Point_Down(&bowl->front, {0, 250});
         default: return;
     }
+}
+
+// The arrow shows where the finger goes, and a tool works away from the finger.
+Vec2 Home_Making::Work_From_Finger(const Rect& from_corner) const {
+    return Working_End(from_corner).centre() - held_tool->position;
 }
 
 void Home_Making::Point_Down(const Node* thing, Vec2 offset) {
@@ -303,7 +321,7 @@ void Home_Making::Touch_Began() {
 
 void Home_Making::Touch_Moved() {
     if (!tool_held) return;
-    held_tool->position = touch_point + Vec2{0, step == Trash || step == Building ? 30 : 0};
+    held_tool->position = touch_point + (step == Trash || step == Building ? Above_Finger : Vec2{});
     switch (step) {
         case Trash: return Dustbin_Action();
         case Rake: return LeafTool_Action();
@@ -453,6 +471,7 @@ void Home_Making::Home_Set_Action() {
     Reset_Began();
     input().set_enabled(false);
     Vibrate(25);
+    part.tag = Done;
     Offered_Thumb().opacity = 0;
     held_tool->visible = false;
     if (offered_part % 5 == 0) Appriciation();
@@ -534,7 +553,7 @@ void Home_Making::HandMoveCall() {
 }
 
 void Home_Making::Tap_Bowl() {
-    if (!bowl->Offered() || !Touched(bowl->front)) return;
+    if (!bowl->Offered() || !bowl->Tapped_At(touch_point)) return;
     input().set_enabled(false);
     FoodMove();
 }

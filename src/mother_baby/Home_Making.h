@@ -40,6 +40,7 @@ private:
     void Tap_Indication() override;
     void Point_Down(const Node* thing, Vec2 offset);
     void Point_Left(const Node& thing, Vec2 offset);
+    Vec2 Work_From_Finger(const Rect& from_corner) const;
 
     void Touch_Began() override;
     void Touch_Moved() override;

@@ -190,15 +190,21 @@ void Teeth_Cleaning_View::Tap_Indication() {
         case Tongue:
             if (tool.thumb->tag != Laid_On) return Arrow_Down({317.44, 515.2});
             return TCV_Hand->TowWayMove({325.12, 447.93}, {321.71, 306.56}, 0, 0.1, 0.6, Endless);
-        case Injection: return tool.thumb->tag == Laid_On ? Arrow_Left({451.41, 230.77}) : Arrow_Down({243.2, 480});
+        case Injection:
+            if (tool.thumb->tag == Laid_On) return Arrow_Left({451.41, 230.77});
+            return Arrow_Down(Vec2{243.2, 480} - Needle_From_Finger());  // where the finger puts the needle on the gum
         case Denture_Out: return Arrow_Down({234.67, 200.12});
         case Teeth_In: return Arrow_Down({215.04, 495.61});
         case Freshener: return Arrow_Down({403.63, 578.22});
         case Towel: return Hand_Round({325.97, 1067.02}, {64, 745.98}, {569.17, 464.96}, {126.29, 123.48});
-        default:
-            if (const Sprite* spot = First_Untouched(tool.dirt)) {
-                Arrow_Down(spot->position_in(*this) + Vec2{0, 70}, 0.5);
-            }
+        default: {
+            // Where the finger puts the tool's tip on the next spot. Once all are clean, the step still waits for one
+            // more move of the tool, so the arrow stays on the last.
+            if (tool.dirt.empty()) return;
+            const Sprite* spot = First_Untouched(tool.dirt);
+            const Vec2 tip_from_finger = Dirt_Tip().centre() - held_tool->position;
+            Arrow_Down((spot ? spot : tool.dirt.back())->position_in(*this) - tip_from_finger + Vec2{0, 70}, 0.5);
+        }
     }
 }
 
@@ -305,6 +311,13 @@ Rect Teeth_Cleaning_View::Tip(Vec2 from_top_left, Size tip_size) const {
     return {Vec2{tool.x, tool.top()} + from_top_left, tip_size};
 }
 
+// Where the tool of the step takes the dirt off.
+Rect Teeth_Cleaning_View::Dirt_Tip() const {
+    if (step == Black_Spots) return Tip({10, -70}, {50, 50});
+    if (step == Insect_Dirt) return Tip({20, -60}, {50, 60});
+    return Tip({0, -40}, {70, 40});  // the dirt cleaner's
+}
+
 void Teeth_Cleaning_View::Rub(const std::string& rub_sound, double seconds) {
     tool_sound.Rub(*background, rub_sound, seconds);
     Current_Tool().particles->restart_unless_active();
@@ -400,11 +413,11 @@ void Teeth_Cleaning_View::Brush_Action() {
 }
 
 void Teeth_Cleaning_View::BlackSpot_Removal_Action() {
-    Rub_Off_Dirt(Tip({10, -70}, {50, 50}), "Scretch_remove_Machine.mp3", 3.37);
+    Rub_Off_Dirt(Dirt_Tip(), "Scretch_remove_Machine.mp3", 3.37);
 }
 
 void Teeth_Cleaning_View::Insect_Removal_Action() {
-    Rub_Off_Dirt(Tip({20, -60}, {50, 60}), "Dust_Remove.mp3", 0.86);
+    Rub_Off_Dirt(Dirt_Tip(), "Dust_Remove.mp3", 0.86);
 }
 
 void Teeth_Cleaning_View::Show_Magnifier() {
@@ -447,12 +460,23 @@ void Teeth_Cleaning_View::Rub_Tongue() {
 }
 
 void Teeth_Cleaning_View::Dust_Removal_Action() {
-    Rub_Off_Dirt(Tip({0, -40}, {70, 40}), "steam_machine.mp3", 1.97);
+    Rub_Off_Dirt(Dirt_Tip(), "steam_machine.mp3", 1.97);
+}
+
+Rect Teeth_Cleaning_View::Needle() const {
+    return Tip({0, -50}, {50, 50});
+}
+
+// The syringe is held by its middle.
+Vec2 Teeth_Cleaning_View::Needle_From_Finger() const {
+    return Needle().centre() - held_tool->position;
 }
 
 void Teeth_Cleaning_View::Injection_Action() {
-    // The arrow is the drop zone, which is why no pending hint may move it.
-    if (!Tip({0, -50}, {50, 50}).meets(TCV_Hand->Arrow().box())) return;
+    // The arrow is the drop zone, which is why no pending hint may move it. It stands where the finger goes, so the
+    // needle must meet it as far from the arrow as the needle is from the finger.
+    const Rect arrow = TCV_Hand->Arrow().box();
+    if (!Needle().meets({Vec2{arrow.x, arrow.y} + Needle_From_Finger(), {arrow.width, arrow.height}})) return;
     Reset_Began();
     held_tool->run(move_to(0.5, {340, 300}));
     Current_Tool().thumb->tag = Laid_On;

@@ -68,6 +68,9 @@ private:
     void Reset_Began() override;
 
     Rect Tip(Vec2 from_top_left, Size tip_size) const;
+    Rect Dirt_Tip() const;
+    Rect Needle() const;
+    Vec2 Needle_From_Finger() const;
     void Rub(const std::string& rub_sound, double seconds);
     void Praise_At(Vec2 point);
     void Finish_Tool();

@@ -75,14 +75,15 @@ void Tost_Making_View::Tool_Entry_Exit() {
 void Tost_Making_View::Tool_Indication() {
     Reset_Hints();
     if (step == Into_Toaster && slices[0]->visible) Point_At(TMV_Hand, plate->position + Above_Plate);
-    if (step == Onto_Plate) Point_At(TMV_Hand, {212, 733});
+    if (step == Onto_Plate) Point_At(TMV_Hand, {212, 700});  // where the two toasts overlap
     if (step == Spreading) Point_At(TMV_Hand, cheese_spoon->position + Vec2{0, 20});
 }
 
 void Tost_Making_View::Tap_Indication() {
     Reset_Hints();
     if (step == Into_Toaster) Point_At(TMV_Hand, {217, 620});  // just above the slots
-    if (step == Onto_Plate || step == Spreading) Point_At(TMV_Hand, plate->position + Above_Plate);
+    if (step == Onto_Plate) Point_At(TMV_Hand, plate->position + Above_Plate);
+    if (step == Spreading) Point_At(TMV_Hand, Next_Spread_Point());
 }
 
 // ---- Touches ----
@@ -133,9 +134,19 @@ void Tost_Making_View::Tool_End() {
 }
 
 // Whatever is held works at the middle of its left edge.
-bool Tost_Making_View::Tool_Meets(const Rect& target) const {
+Rect Tost_Making_View::Working_Part() const {
     const Rect tool = held_tool->box();
-    return target.meets({tool.x, tool.centre().y, 70, 70});
+    return {tool.x, tool.centre().y, 70, 70};
+}
+
+bool Tost_Making_View::Tool_Meets(const Rect& target) const {
+    return target.meets(Working_Part());
+}
+
+// Where the finger puts the spoon on the first toast still to be spread.
+Vec2 Tost_Making_View::Next_Spread_Point() const {
+    const Rect& toast = Butter_Zones[butter[0]->opacity < 255 ? 0 : 1];
+    return toast.centre() - (Working_Part().centre() - held_tool->position);
 }
 
 // ---- The steps ----

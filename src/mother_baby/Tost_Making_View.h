@@ -28,7 +28,9 @@ private:
     void Touch_Ended() override;
     void Click_Common_Action(Sprite& thing, const std::string& picture);
     void Tool_End();
+    Rect Working_Part() const;
     bool Tool_Meets(const Rect& target) const;
+    Vec2 Next_Spread_Point() const;
 
     void Set_Down(Sprite& shown, int count);
     void Start_Toasting();

@@ -17,13 +17,9 @@ std::vector<std::string> activity_screens() {
     return names;
 }
 
-// Screens whose hints are still being mended.
-const std::set<std::string> Still_Misleading{"Home_Making", "Teeth_Cleaning_View", "Tost_Making_View"};
-
 class EveryScreen : public testing::TestWithParam<std::string> {};
 
 TEST_P(EveryScreen, IsFinishedByDoingWhatItsHintsShowWithEachKittyOnEachScreenShape) {
-    if (Still_Misleading.contains(GetParam())) GTEST_SKIP() << "its hints are being mended";
     std::set<Unhinted> unhinted;
     for (std::uint32_t seed = 1; seed <= 12; ++seed) {
         Game game(varied(seed));

@@ -94,6 +94,40 @@ TEST_F(Toast, EachTakesSeventeenStrokesAndMoreDoNothing) {
     EXPECT_THAT(seconds_to_the_pop(), DoubleNear(0.22 + 0.51 + 1.3, 0.04));
 }
 
+class ToastHints : public LevelTest {
+protected:
+    ToastHints() : LevelTest("Tost_Making_View", 0) {}
+};
+
+// The front toast stands lower than the back one.
+TEST_F(ToastHints, BothToastsGoOntoThePlateWhereTheHandShows) {
+    start_at(Tost_Making_View::Toasting);
+    for (int follows = 0; follows < 6 && game.step() <= Tost_Making_View::Onto_Plate; ++follows) {
+        ASSERT_NE(follow_next_hint(game, game.trace.lines().size()), "") << "after " << follows << " hints";
+    }
+    EXPECT_GT(game.step(), Tost_Making_View::Onto_Plate);
+}
+
+// The spoon spreads away from the finger. A child who follows a hint three times and sees nothing done gives up.
+TEST_F(ToastHints, EachToastIsSpreadWithinThreeFollowsOfTheHint) {
+    start_at(Tost_Making_View::Clearing);
+    const auto spread = [&] {
+        int done = 0;
+        for (const char* layer : {"TMV_Plate_Butter_1.png", "TMV_Plate_Butter_2.png"})
+            done += game.sprite(layer).opacity == 255;
+        return done;
+    };
+    for (int toasts = 0, follows = 0; toasts < 2;) {
+        ASSERT_NE(follow_next_hint(game, game.trace.lines().size()), "");
+        ++follows;
+        if (spread() > toasts) {
+            toasts = spread();
+            follows = 0;
+        }
+        ASSERT_LT(follows, 3) << "with " << toasts << " toasts spread";
+    }
+}
+
 TEST_F(Sandwich, TheSpreadIsNeverDroppedOnAndKeepsWhatWasRubbed) {
     start_at(Sandwich_View::Cheese_Spread);
     const Sprite& tub = game.sprite("MSV_Plate_Item_8.png");

@@ -1,4 +1,5 @@
 #include "mother_baby/Home_Making.h"
+#include "support/hint_follower.h"
 #include "support/level_test.h"
 
 namespace harness {
@@ -149,6 +150,48 @@ TEST_F(Home, TheBowlIsServedOnlyWhenFullAndTheDrinkEndsTheLevel) {
     const double drinking = game.trace.times("sound", "WaterClean").back();
     EXPECT_THAT(game.trace.times("event", "_End"), ElementsAre(DoubleNear(drinking + 5.5, 0.03)));
 }
+
+// Tools that work away from the finger, a mop that waits for one more move after its last stain, parts held above the
+// finger, and a bowl that its arrow points at from above.
+class HomeHints : public LevelTest, public testing::WithParamInterface<Home_Making::Step> {
+protected:
+    HomeHints() : LevelTest("Home_Making", 0) {}
+};
+
+TEST_P(HomeHints, DoingWhatTheyShowFinishesTheStep) {
+    start_at(GetParam());
+    // The baby eats or drinks with no hint on screen.
+    for (int follows = 0; follows < 200 && game.step() == GetParam(); ++follows) {
+        if (follow_next_hint(game, game.trace.lines().size()).empty()) break;
+    }
+    EXPECT_EQ(game.step(), GetParam() + 1);
+}
+
+TEST_F(HomeHints, AMopLiftedOnItsLastRubIsShownWhereOneMoreMoveEndsTheStep) {
+    start_at(Mop);
+    const auto wiped = [&](int n) { return game.sprite(numbered("HM_FloorDirt_%d.png", n)).opacity == 0; };
+    ASSERT_TRUE(game.play_until([&] { return wiped(1) && wiped(2) && wiped(3); }));
+    const std::size_t lifted = game.trace.lines().size();
+    game.up();
+    ASSERT_EQ(game.step(), Mop);
+
+    ASSERT_EQ(follow_next_hint(game, lifted), "tap 52 260");  // the mop
+    game.wait(0.3);
+    EXPECT_EQ(game.step(), Building);
+}
+
+// Placed parts look alike to whoever sees the thumbs come and go from the same hand.
+TEST_F(HomeHints, APlacedPartIsMarkedDone) {
+    start_at(Building);
+    const auto part = [&](int n) -> const Sprite& { return game.sprite(numbered("HM_SetPart_%d.png", n)); };
+    ASSERT_EQ(follow_next_hint(game), "tap 300 182");  // thumb 1
+    game.wait(0.5);
+    EXPECT_TRUE(part(1).visible);
+    EXPECT_EQ(part(1).tag, Done);
+    EXPECT_EQ(part(2).tag, NoTag);
+}
+
+INSTANTIATE_TEST_SUITE_P(, HomeHints, testing::Values(Rake, Fill_Pan, Mop, Building, Watering, Meal, Drink));
 
 }  // namespace
 }  // namespace harness

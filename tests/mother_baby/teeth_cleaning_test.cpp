@@ -1,4 +1,5 @@
 #include "mother_baby/Teeth_Cleaning_View.h"
+#include "support/hint_follower.h"
 #include "support/level_test.h"
 
 namespace harness {
@@ -130,6 +131,20 @@ TEST_F(TeethCleaning, TheTowelWorksAnywhere) {
     EXPECT_EQ(game.sprite("TCV_Water_Splash.png").opacity, 0);
     EXPECT_EQ(game.step(), Ending);
 }
+
+// The tools that work with their tip, not where the finger holds them, and the spot remover's last move after its last
+// spot, which its step still waits for.
+class TeethCleaningHints : public TeethCleaning, public testing::WithParamInterface<Teeth_Cleaning_View::Step> {};
+
+TEST_P(TeethCleaningHints, DoingWhatTheyShowFinishesTheStep) {
+    start_at(GetParam());
+    for (int follows = 0; follows < 200 && game.step() == GetParam(); ++follows) {
+        ASSERT_NE(follow_next_hint(game, game.trace.lines().size()), "") << "after " << follows << " hints";
+    }
+    EXPECT_EQ(game.step(), GetParam() + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(, TeethCleaningHints, testing::Values(Black_Spots, Insect_Dirt, Dust_Stains, Injection));
 
 }  // namespace
 }  // namespace harness
