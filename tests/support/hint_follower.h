@@ -5,6 +5,7 @@
 
 #include <set>
 #include <string>
+#include <tuple>
 
 #include "support/game.h"
 
@@ -15,7 +16,9 @@ struct Unhinted {
     int step = 0;
     // No hint showed for a while, or a tool was taken and nothing showed where it goes.
     bool holding = false;
-    auto operator<=>(const Unhinted&) const = default;
+    bool operator<(const Unhinted& other) const {
+        return std::tie(screen, step, holding) < std::tie(other.screen, other.step, other.holding);
+    }
 };
 
 struct Following {
