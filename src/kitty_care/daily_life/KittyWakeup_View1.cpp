@@ -5,6 +5,7 @@
 namespace game {
 namespace {
 
+constexpr Vec2 Above_The_Finger{0, 70};  // where a clock part is carried, so that the finger does not hide it
 constexpr std::array<Vec2, Wakeup_Stage::Clock_Parts> Thumb_Places{
     {{87.2, 105.09}, {249.33, 106.51}, {437.07, 116.46}, {549.42, 116.46}, {661.78, 116.46}, {813.95, 116.46}}};
 
@@ -75,6 +76,7 @@ void KittyWakeup_View1::Tool_Indication() {
     for (int i = 0; i < Clock_Parts; ++i) {
         if (part_thumbs[i]->tag == Done) continue;
         const Sprite& part = *clock_parts[i];
+        ghost->Carried({}, Above_The_Finger);
         return ghost->Glide(part.image_path(), part_thumbs[i]->position_in(*this), part.position_in(*this));
     }
 }
@@ -101,7 +103,7 @@ void KittyWakeup_View1::Touch_Began() {
 }
 
 void KittyWakeup_View1::Touch_Moved() {
-    if (tool_held) held_tool->position = touch_point + Vec2{0, 70};
+    if (tool_held) held_tool->position = touch_point + Above_The_Finger;
 }
 
 void KittyWakeup_View1::Touch_Ended() {

@@ -301,6 +301,7 @@ void Brush_Bath_Mouth_View::Rub_Face_Around(Vec2 finger) {
 
 void Brush_Bath_Mouth_View::Glide(const char* image, double size, Vec2 from, Vec2 to, Ghost_Hint::Pace pace) {
     ghost->scale = size;
+    if (const Tool* tool = Current_Tool()) ghost->Carried({.anchor = tool->anchor}, {0, tool->lift});
     ghost->Glide(kitty_asset(image), from, to, pace);
 }
 

@@ -84,6 +84,17 @@ constexpr int Popped = 254;        // a rising bubble's opacity
 constexpr Vec2 Soap_Reach{0, 40};  // from the finger to where the soap works
 enum Shower_Tag { Running = 1, Off_Again = 2 };
 
+// How a tool is held: its grip, and where the tool stands from the finger.
+struct Hold {
+    Grip grip;
+    Vec2 reach;
+};
+constexpr Hold Brush_Hold{{.anchor = {0.3, 0}}, {}};
+constexpr Hold Bottle_Hold{{.anchor = {0.5, 0.5}}, {}};
+constexpr Hold Soap_Hold{{.scale = 1}, {0, 30}};
+constexpr Hold Sponge_Hold{{}, {}};
+constexpr Hold Toy_Hold{{.scale = Toy_Scale}, {0, 20}};
+
 void Squeak_Tap() {
     play_kitty_sound("KBV_Shower_Tap_SFX.mp3");
 }
@@ -263,28 +274,31 @@ void KittyBath_View::Tool_Entry_Exit() {
 }
 
 void KittyBath_View::Tool_Indication() {
-    const auto glide = [this](const Sprite& thumb, const std::string& image, Vec2 to) {
+    const auto glide = [this](const Sprite& thumb, const Hold& hold, const std::string& image, Vec2 to) {
+        ghost->Carried(hold.grip, hold.reach);
         if (thumb.tag != Done) ghost->Glide(image, thumb.position, to, {.pause = 3});
     };
     ghost->Park();
     switch (step) {
         case Brush:
             if (const Sprite* dirt = First_Untouched(dirts)) {
+                ghost->Carried(Brush_Hold.grip);
                 ghost->Glide(kitty_asset("KBV_Use_Tool_1.png"), brush->position, dirt->position);
             }
             break;
         case Tub_Tap: return pointer->Point_At(tub_tap->position + Vec2{0, -50});
         case Into_Tub: return pointer->Point_At(standing_kitty->position + Vec2{50, 200});
-        case Bubble_Bottle: return glide(*bottle, kitty_asset("KBV_Use_Tool_2_1.png"), {321.71, 527.89});
-        case Soap: return glide(*soap, kitty_asset("KBV_Use_Tool_3.png"), {299.52, 742.93});
-        case Sponge: return glide(*sponge, kitty_asset("KBV_Use_Tool_4.png"), {299.52, 742.93});
+        case Bubble_Bottle: return glide(*bottle, Bottle_Hold, kitty_asset("KBV_Use_Tool_2_1.png"), {321.71, 527.89});
+        case Soap: return glide(*soap, Soap_Hold, kitty_asset("KBV_Use_Tool_3.png"), {299.52, 742.93});
+        case Sponge: return glide(*sponge, Sponge_Hold, kitty_asset("KBV_Use_Tool_4.png"), {299.52, 742.93});
         case Shower_On:
         case Shower_Off: return pointer->Point_At(shower_tap->position + Vec2{-10, -50});
         case Toys:
             ghost->scale = Toy_Scale;
             for (int toy = 1; toy <= Toy_Count; ++toy) {
                 const Sprite& thumb = *toy_thumbs[toy - 1];
-                if (thumb.tag != Done) return glide(thumb, kitty_asset("KRV_Toy%d_Use.png", toy), {305.49, 537.28});
+                if (thumb.tag != Done)
+                    return glide(thumb, Toy_Hold, kitty_asset("KRV_Toy%d_Use.png", toy), {305.49, 537.28});
             }
             break;
         case Head:
@@ -326,20 +340,20 @@ void KittyBath_View::Touch_Step() {
     };
     if (Picked(*brush, Brush)) {
         Bring_Progress_In(*brush);
-        pick(brush, "KBV_Use_Tool_1.png", {.anchor = {0.3, 0}});
+        pick(brush, "KBV_Use_Tool_1.png", Brush_Hold.grip);
     } else if (Playing(Tub_Tap) && Touched(*tub_tap_zone)) {
         Open_Tub_Tap();
     } else if (Picked(*standing_kitty, Into_Tub) && !standing_kitty->busy()) {
         Jump_Into_Tub();
     } else if (Picked(*bottle, Bubble_Bottle)) {
-        pick(bottle, "KBV_Use_Tool_2_1.png", {.anchor = {0.5, 0.5}});
+        pick(bottle, "KBV_Use_Tool_2_1.png", Bottle_Hold.grip);
     } else if (Picked(*soap, Soap)) {
         Bring_Progress_In(*soap);
-        pick(soap, "KBV_Use_Tool_3.png", {.scale = 1});
+        pick(soap, "KBV_Use_Tool_3.png", Soap_Hold.grip);
     } else if (Picked(*sponge, Sponge)) {
         Bring_Progress_In(*sponge);
         tool_sound.Loop(kitty_asset("KBV_Sponge_Rub_SFX.mp3"));
-        pick(sponge, "KBV_Use_Tool_4.png", {});
+        pick(sponge, "KBV_Use_Tool_4.png", Sponge_Hold.grip);
     } else if (Picked(*shower_tap, Shower_On)) {
         Turn_Shower_On();
     } else if (Playing(Shower_Off) && shower_tap->tag == Running && Touched(*shower_tap)) {
@@ -363,9 +377,9 @@ void KittyBath_View::Touch_Moved() {
     };
     switch (step) {
         case Brush: follow({}, {20, 150}); return DirtClean_Action();
-        case Soap: follow({0, 30}, Soap_Reach); return Soap_Action();
+        case Soap: follow(Soap_Hold.reach, Soap_Reach); return Soap_Action();
         case Sponge: follow({}, {0, 40}); return Sponge_Action();
-        case Toys: held_tool->position = touch_point + Vec2{0, 20}; return;
+        case Toys: held_tool->position = touch_point + Toy_Hold.reach; return;
         default: return follow({}, {0, 100});
     }
 }
@@ -612,7 +626,7 @@ void KittyBath_View::Pick_Touched_Toy() {
         if (thumb.busy() || !Picked(thumb, Toys)) continue;
         current_toy = toy;
         picked = &thumb;
-        return Click_Common_Action(thumb, kitty_asset("KRV_Toy%d_Use.png", toy), {.scale = Toy_Scale});
+        return Click_Common_Action(thumb, kitty_asset("KRV_Toy%d_Use.png", toy), Toy_Hold.grip);
     }
 }
 

@@ -72,6 +72,7 @@ void KittyBath_View1::Tool_Indication() {
     const Tool* tool = Current_Tool();
     if (!tool || tool->thumb->tag == Done) return;
     ghost->scale = Tool_Uses[step].scale;
+    ghost->Carried({.scale = Tool_Uses[step].scale});
     ghost->Glide(kitty_asset(Tool_Uses[step].image), tool->thumb->position, {327.68, 591.04});
 }
 

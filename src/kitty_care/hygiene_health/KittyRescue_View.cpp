@@ -129,6 +129,7 @@ void KittyRescue_View::Tool_Indication() {
 
     ghost->scale = plan.tool.grip.scale;
     ghost->flip_x = plan.tool.mirrored;
+    ghost->Carried(plan.tool.grip);
     const std::optional<Vec2> to = plan.ghost.Locate(Next_Target(), *this);
     if (step == Rubbish && to) {
         if (const Sprite* item = litter->Next_Item()) ghost->Glide(item->image_path(), item->position, *to);

@@ -3,6 +3,7 @@
 
 #include "shell/Hint_Gesture.h"
 #include "shell/activity/Activity.h"
+#include "shell/activity/Held_Tool.h"
 
 namespace game {
 
@@ -21,12 +22,12 @@ public:
     // The same, by way of several stops.
     void Tour(const std::string& image, Vec2 from, std::initializer_list<Vec2> stops, const Pace& pace);
     void Park();
-    // How the screen's held tool sits on the finger: its anchor, and where that is from the finger. The hint tells the
-    // finger's path from it.
-    void Carried(Vec2 anchor, Vec2 from_finger = {});
+    // How the screen holds the tool that the next glide shows: its grip, and where the tool stands from the finger. The
+    // hint tells the finger's path from it.
+    void Carried(const Grip& grip, Vec2 from_finger = {});
 
 private:
-    Vec2 grip_anchor{0.5, 0};
+    Grip grip{};
     Vec2 reach{};
 };
 
