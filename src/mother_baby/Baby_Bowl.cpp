@@ -61,7 +61,8 @@ void Baby_Bowl::Offer() {
     arrow.visible = true;
     arrow.position = Arrow_Place;
     arrow.run(forever(move_to(0.25, {320, 380}), move_to(0.25, Arrow_Place)));
-    Tell_Hint(*arrow.parent(), Hint_Gesture::Kind::Tap, {Point_Of(arrow, {0.5, 0}, Arrow_Place)});  // it points down
+    Tell_Hint(*arrow.parent(), arrow, Hint_Gesture::Kind::Tap,
+              {Point_Of(arrow, {0.5, 0}, Arrow_Place)});  // it points down
 }
 
 // The arrow stands a little above the bowl, and a child may well tap the arrow.

@@ -14,7 +14,7 @@ Hint_Hand::Hint_Hand() : Sprite("Hand_indication.png") {}
 
 void Hint_Hand::Show_At(Vec2 point) {
     Place(point);
-    Tell_Hint(*parent(), Hint_Gesture::Kind::Tap, {Point_Of(*this, Fingertip, point)});
+    Tell_Hint(*parent(), *this, Hint_Gesture::Kind::Tap, {Point_Of(*this, Fingertip, point)});
 }
 
 void Hint_Hand::Place(Vec2 point) {
@@ -28,7 +28,8 @@ void Hint_Hand::Place(Vec2 point) {
 void Hint_Hand::Glide(Vec2 from, Vec2 to) {
     Place(from);
     run(forever(move_to(1, to), place(from)));
-    Tell_Hint(*parent(), Hint_Gesture::Kind::Drag, {Point_Of(*this, Fingertip, from), Point_Of(*this, Fingertip, to)});
+    Tell_Hint(*parent(), *this, Hint_Gesture::Kind::Drag,
+              {Point_Of(*this, Fingertip, from), Point_Of(*this, Fingertip, to)});
 }
 
 void Hint_Hand::Pulse(Vec2 point) {
@@ -39,7 +40,7 @@ void Hint_Hand::Pulse(Vec2 point) {
 void Hint_Hand::Circle(Vec2 a, Vec2 b, Vec2 c) {
     Place(a);
     run(forever(move_to(0.5, b), move_to(0.5, c), move_to(0.5, a)));
-    Tell_Hint(*parent(), Hint_Gesture::Kind::Rub,
+    Tell_Hint(*parent(), *this, Hint_Gesture::Kind::Rub,
               {Point_Of(*this, Fingertip, a), Point_Of(*this, Fingertip, b), Point_Of(*this, Fingertip, c)});
 }
 

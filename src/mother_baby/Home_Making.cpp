@@ -270,7 +270,7 @@ void Home_Making::Tap_Indication() {
             // The silhouette marks where the part goes, which is held above the finger.
             Sprite& place = Offered_Place();
             place.run(show(), Flashing(20));
-            return Tell_Hint(*this, Hint_Gesture::Kind::Tap, {place.box().centre() - Above_Finger});
+            return Tell_Hint(*this, place, Hint_Gesture::Kind::Tap, {place.box().centre() - Above_Finger});
         }
         case Watering: return Point_Left(*thirst, Vec2{90, 10} - Work_From_Finger(Wet_Patch));
         case Meal:

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/journal.h"
+#include "shell/Game_State.h"
 
 namespace game {
 namespace {
@@ -15,6 +16,47 @@ const Node* Screen_Of(const Node& node) {
     while (top->parent() && top->parent()->parent()) top = top->parent();
     return top->parent() ? top : nullptr;
 }
+
+bool Seen_Through(const Node* part) {
+    for (; part; part = part->parent()) {
+        if (!part->visible || part->scale.x == 0 || part->scale.y == 0) return false;
+    }
+    return true;
+}
+
+bool Shows(const Node& node) {
+    const Node* screen = Screen_Of(node);
+    if (!screen || !Seen_Through(&node) || node.opacity == 0) return false;
+    // Some of it is on the screen: a hand at its edge shows its finger.
+    const Rect visible =
+        Rect::around(Screen_Centre, {Design_Size.width + 2 * Max_Gap_WIDTH, Design_Size.height + 2 * Max_Gap_HEIGHT});
+    return visible.meets(node.box_in(*screen));
+}
+
+// Rides on the picture of the hint that was told last, and says when it has gone. A hint that hides for a while
+// between its rounds still stands, for its own actions show it again; hidden by a parent, it does not.
+class Hint_Watch : public Node {
+public:
+    static inline Hint_Watch* last = nullptr;
+
+    ~Hint_Watch() override {
+        if (last != this) return;
+        last = nullptr;
+        if (standing) note(Entry::Hint, "off");
+    }
+
+protected:
+    void advance(float /*seconds*/) override {
+        if (last != this || !standing) return;
+        const Node& picture = *parent();
+        if (Seen_Through(picture.parent()) && (Shows(picture) || picture.busy())) return;
+        standing = false;
+        note(Entry::Hint, "off");
+    }
+
+private:
+    bool standing = true;
+};
 
 }  // namespace
 
@@ -28,12 +70,14 @@ std::string Hint_Gesture::Text() const {
     return text;
 }
 
-void Tell_Hint(const Node& space, Hint_Gesture::Kind kind, std::vector<Vec2> path) {
+void Tell_Hint(const Node& space, Node& shown_by, Hint_Gesture::Kind kind, std::vector<Vec2> path) {
     if (path.empty()) return;
     if (const Node* screen = Screen_Of(space); screen && screen != &space) {
         for (Vec2& point : path) point = screen->to_local(space.to_world(point));
     }
     note(Entry::Hint, Hint_Gesture{kind, std::move(path)}.Text());
+    if (Hint_Watch::last) Hint_Watch::last->remove_from_parent();
+    Hint_Watch::last = &shown_by.add<Hint_Watch>({.tag = 0});
 }
 
 Vec2 Point_Of(const Node& node, Vec2 share, Vec2 position) {

@@ -1,5 +1,5 @@
-// What a hint shows the child's finger doing. Each hint tells it as it starts, so that a test or a script can do just
-// what a child is shown, and find the hints that mislead.
+// What a hint shows the child's finger doing. Each hint tells it as it starts, and the trace says when it has gone, so
+// that a test or a script can do just what a child is shown, and find the hints that mislead.
 #pragma once
 
 #include <vector>
@@ -20,8 +20,10 @@ struct Hint_Gesture {
     std::string Text() const;
 };
 
-// The path is in the space of `space`, and is told in design space.
-void Tell_Hint(const Node& space, Hint_Gesture::Kind kind, std::vector<Vec2> path);
+// The path is in the space of `space`, and is told in design space. `shown_by` is the picture that shows it: once it is
+// removed, or hidden with nothing left to run that could show it again, the trace says `hint off`. A hint told later
+// takes its place without that line.
+void Tell_Hint(const Node& space, Node& shown_by, Hint_Gesture::Kind kind, std::vector<Vec2> path);
 
 // Where a point of a node's picture, as a share of its size, lies in its parent's space once the node stands at
 // `position`. A hand's fingertip, an arrow's point.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fmt/core.h>
+
 #include <iostream>
 #include <sstream>
 
@@ -20,19 +22,75 @@ std::vector<std::string> activity_screens() {
     return names;
 }
 
+// The steps, or parts of them, that show no hint, where the follower lets the level's player make a gesture.
+struct Without_Hint {
+    Unhinted step;
+    const char* why;
+};
+
+const std::vector<Without_Hint>& Steps_Without_Hint() {
+    static const std::vector<Without_Hint> steps{
+        {{"Brush_Bath_Mouth_View", 4}, "after the first germ"},
+        {{"Brush_Bath_Mouth_View", 10}, "the towel is hinted only before its first pick"},
+        {{"DaycareView", 14}, "the file"},
+        {{"Doctor_View_Ear_Cleaning", 2}, "the first germ hunt"},
+        {{"Doctor_View_Ear_Cleaning", 4}, "the second germ hunt"},
+        {{"Doctor_View_Ear_Cleaning", 5}, "the cottons"},
+        {{"Doctor_View_Throat", 3}, "the germ hunt"},
+        {{"Dressup_View", -1}, "choosing clothes"},
+        {{"Eating_View", 0}, "the carry to her mouth is hinted only after a miss"},
+        {{"Eating_View", 1}, "the same"},
+        {{"Eating_View", 2}, "the same"},
+        {{"Eating_View", 3}, "the same"},
+        {{"Eating_View", 4}, "the same"},
+        {{"Eating_View", 5}, "the same"},
+        {{"Eating_View", 6}, "the same"},
+        {{"Eating_View", 7}, "the same"},
+        {{"Juice_Making_View", 16}, "after a piece that is not the last"},
+        {{"Juice_Making_View", 19}, "the banana cut itself"},
+        {{"Juice_Making_View", 20}, "after the first slice"},
+        {{"KittyBath_View", 11}, "the germs"},
+        {{"KittyRescue_View", 16}, "a bug being carried"},
+        {{"KittyWakeup_View1", 2}, "furnishing the bedroom"},
+        {{"KittyWakeup_View1", 3}, "the next button"},
+        {{"Mom_Doctor_View", 8}, "the baby is born"},
+        {{"Mom_Dressup_View", -1}, "choosing clothes"},
+        {{"RoomDecoration_View", 3}, "the decoration panel"},
+        {{"Shopping_View", 0}, "picking what is on the list"},
+        {{"Sleeping_View", 4, true}, "the racket, once taken, shows rings, not a hint"},
+        {{"Sleeping_View", 5, true}, "the radio, once taken, blinks"},
+        {{"Teeth_Cleaning_View", 3}, "the insects"},
+        {{"Teeth_Cleaning_View", 4}, "on the tongue, the rubbing hand hides as rubbing counts"},
+        {{"Tost_Making_View", 0}, "the second slice"},
+    };
+    return steps;
+}
+
+std::string Told(const Unhinted& step) {
+    return fmt::format("{} step {}{}", step.screen, step.step, step.holding ? ", with a tool taken" : "");
+}
+
 class EveryScreen : public testing::TestWithParam<std::string> {};
 
 TEST_P(EveryScreen, IsFinishedByDoingWhatItsHintsShowWithEachKittyOnEachScreenShape) {
-    std::set<Unhinted> unhinted;
+    std::map<Unhinted, int> unhinted;
     for (std::uint32_t seed = 1; seed <= 12; ++seed) {
         Game game(varied(seed));
         game.open(GetParam());
         const Following following = follow_hints(game);
         EXPECT_EQ(following.fault, "") << "seed " << seed;
-        unhinted.insert(following.unhinted.begin(), following.unhinted.end());
+        for (const auto& [step, gestures] : following.unhinted) unhinted[step] += gestures;
     }
-    for (const auto& [screen, step, holding] : unhinted) {
-        std::cerr << "no hint: " << screen << " step " << step << (holding ? ", for a tool once taken" : "") << '\n';
+    std::set<Unhinted> expected;
+    for (const Without_Hint& step : Steps_Without_Hint()) {
+        if (step.step.screen == GetParam()) expected.insert(step.step);
+    }
+    for (const auto& [step, gestures] : unhinted) {
+        std::cerr << "no hint: " << Told(step) << ": " << gestures << " gestures of the player\n";
+        EXPECT_TRUE(expected.contains(step)) << Told(step) << " was handed to the player, and shows a hint";
+    }
+    for (const Unhinted& step : expected) {
+        EXPECT_TRUE(unhinted.contains(step)) << Told(step) << " is listed without a hint, and never went to the player";
     }
 }
 

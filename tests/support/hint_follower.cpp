@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <functional>
+#include <set>
 #include <sstream>
 
 #include "shell/activity/Hints.h"
@@ -12,17 +13,23 @@ namespace harness {
 namespace {
 
 constexpr double Patience = 20 * 60;
-// How long a hint may take to show before the step counts as one without a hint. Some come a while after a tool's
-// work has run its course.
+// How long a step may go without a hint before it counts as one without. Some come a while after a tool's work has
+// run its course, and a screen's first one after its opening.
 constexpr double Hint_Wait = 12;
+constexpr double First_Hint_Wait = 20;
+// How long a hint may stand, and not show, before that counts as a fault.
+constexpr double Unseen_Wait = 20;
 // How long a finger that has just taken a tool waits for the hint of where it goes.
 constexpr double Holding_Wait = 2;
 constexpr int Tries = 3;
-// A rub goes on while its hint shows, and at least this long, since a hand may fade in after a pause.
+// A rub goes on while its hint stands, and at least this long, since a hand may fade in after a pause.
 constexpr double Shortest_Rub = 0.5;
 constexpr double Longest_Rub = 8;
 // A new hint that shows while the finger is still down is followed from there, but not for ever.
 constexpr int Deepest_Chain = 6;
+// A child who sees nothing come of a try waits a little before the next.
+constexpr double After_Progress = 0.2;
+constexpr double After_Nothing = 1.5;
 
 struct Shown_Hint {
     std::size_t line = 0;  // in the trace
@@ -49,21 +56,33 @@ std::optional<Shown_Hint> parse(std::size_t line, const std::string& text) {
     return hint;
 }
 
+// What a node shows of what a child can change.
+struct Node_State {
+    int tag = 0;
+    bool shown = false;
+    int opacity = 0;
+    std::size_t picture = 0;
+    long fill = 0;
+    bool operator==(const Node_State&) const = default;
+};
+
+using Node_States = std::map<const Node*, Node_State>;
+
 // What the state of a screen comes to, for telling whether a gesture did anything.
 struct Fingerprint {
     const Scene* scene = nullptr;
     int step = 0;
-    long progress = 0;
-    long tags = 0;
-    std::size_t pictures = 0;  // what the shown sprites show
-    std::string hint;
-    bool operator==(const Fingerprint&) const = default;
+    bool holding = false;
+    Node_States nodes;                // those that nothing runs on
+    std::map<const Node*, int> tags;  // of all, for only a screen's code sets them
 };
+
+enum class Wait { Shown, None, Unseen };
 
 class Follower {
 public:
-    // Only the hints that start from now on count.
-    explicit Follower(Game& game) : game_(game), scene_(director().front()), first_line_(game.trace.lines().size()) {}
+    // Hints told as the screen was built count.
+    explicit Follower(Game& game);
 
     Following run();
     std::string follow_once();
@@ -72,12 +91,18 @@ public:
 private:
     bool ended() const { return director().front() != scene_ || game_.level_complete() || !game_.activity(); }
     bool ready() const { return !director().changing() && input().enabled() && !PopupOpen; }
-    bool wait_for_hint();
+    Wait wait_for_hint();
     bool shown(const Node& node) const;
     bool hint_on_screen() const;
     bool is_hint(const Node& node) const;
-    std::optional<Shown_Hint> latest(std::size_t after = 0) const;
+    // The newest `hint` line after that one, `off` too.
+    std::optional<std::size_t> newest(std::size_t after = 0) const;
+    // The hint that stands, told after that line.
+    std::optional<Shown_Hint> standing(std::size_t after = 0) const;
+    Node_States node_states() const;
     Fingerprint fingerprint() const;
+    bool changed(const Fingerprint& before, const Fingerprint& now) const;
+    void hand_over(Following& result, bool holding);
 
     void perform(const Shown_Hint& hint, int depth = 0);
     // After each move: a new hint takes over, with the finger where it is. True if one did.
@@ -86,19 +111,29 @@ private:
 
     Game& game_;
     const Scene* scene_;
-    std::size_t first_line_;
+    std::size_t first_line_ = 0;
     bool finger_down_ = false;
-    // The last gesture took a tool that no hint leads on.
+    // The last gesture took a tool, and the hint went without another that leads it on.
     bool handed_over_ = false;
 };
+
+Follower::Follower(Game& game) : game_(game), scene_(director().front()) {
+    const auto& lines = game_.trace.lines();
+    for (std::size_t i = lines.size(); i > 0; --i) {
+        if (lines[i - 1].kind == "scene") {
+            first_line_ = i - 1;
+            break;
+        }
+    }
+}
 
 bool Follower::shown(const Node& node) const {
     for (const Node* part = &node; part; part = part->parent()) {
         if (!part->visible || part->scale.x == 0 || part->scale.y == 0) return false;
     }
-    const auto* sprite = dynamic_cast<const Sprite*>(&node);
-    if (sprite && sprite->opacity == 0) return false;
-    return game_.visible_area().contains(game_.centre_of(node));
+    if (node.opacity == 0 && dynamic_cast<const Sprite*>(&node)) return false;
+    // Some of it is on the screen: a hand at its edge shows its finger.
+    return game_.visible_area().meets(node.box_in(game_.screen()));
 }
 
 bool Follower::is_hint(const Node& node) const {
@@ -116,25 +151,62 @@ bool Follower::hint_on_screen() const {
     return any;
 }
 
-std::optional<Shown_Hint> Follower::latest(std::size_t after) const {
+std::optional<std::size_t> Follower::newest(std::size_t after) const {
     const auto& lines = game_.trace.lines();
     for (std::size_t i = lines.size(); i > std::max(first_line_, after); --i) {
-        if (lines[i - 1].kind == "hint") return parse(i, lines[i - 1].text);
+        if (lines[i - 1].kind == "hint") return i;
     }
     return std::nullopt;
 }
 
-Fingerprint Follower::fingerprint() const {
-    Fingerprint print{.scene = director().front(), .step = game_.step(), .hint = {}};
-    for (const ProgressBar* bar : game_.all<ProgressBar>()) print.progress += std::lround(bar->percent() * 10);
+std::optional<Shown_Hint> Follower::standing(std::size_t after) const {
+    const auto line = newest(after);
+    if (!line) return std::nullopt;
+    return parse(*line, game_.trace.lines()[*line - 1].text);  // nothing for `off`
+}
+
+Node_States Follower::node_states() const {
+    Node_States states;
     for (const Node* node : game_.all<Node>()) {
-        print.tags += node->tag;
-        const auto* sprite = dynamic_cast<const Sprite*>(node);
-        if (sprite && !is_hint(*sprite) && shown(*sprite))
-            print.pictures += std::hash<std::string>{}(sprite->image_path());
+        if (node->busy() || dynamic_cast<const Particles*>(node)) continue;
+        bool of_a_hint = false;
+        for (const Node* part = node; part && !of_a_hint; part = part->parent()) of_a_hint = is_hint(*part);
+        if (of_a_hint) continue;
+        Node_State& state = states[node];
+        state.tag = node->tag;
+        state.shown = shown(*node);
+        state.opacity = node->opacity;
+        if (const auto* sprite = dynamic_cast<const Sprite*>(node))
+            state.picture = std::hash<std::string>{}(sprite->image_path());
+        if (const auto* bar = dynamic_cast<const ProgressBar*>(node)) state.fill = std::lround(bar->percent() * 10);
     }
-    if (const auto hint = latest()) print.hint = hint->text;
+    return states;
+}
+
+Fingerprint Follower::fingerprint() const {
+    Fingerprint print{
+        .scene = director().front(), .step = game_.step(), .holding = game_.holding(), .nodes = {}, .tags = {}};
+    print.nodes = node_states();
+    for (const Node* node : game_.all<Node>()) {
+        if (!dynamic_cast<const Particles*>(node)) print.tags[node] = node->tag;
+    }
     return print;
+}
+
+// Only what a child's gesture can change counts: not an animation, a loop or a walk, which run as actions, nor what
+// comes and goes in the meantime, such as bubbles and bursts. A thing that was at rest counts once it has come to rest
+// again changed, or has gone; a tag, at once.
+bool Follower::changed(const Fingerprint& before, const Fingerprint& now) const {
+    if (before.scene != now.scene || before.step != now.step || before.holding != now.holding) return true;
+    for (const auto& [node, state] : before.nodes) {
+        const auto is = now.nodes.find(node);
+        if (is != now.nodes.end() && is->second != state) return true;
+    }
+    for (const auto& [node, tag] : before.tags) {
+        const auto is = now.tags.find(node);
+        if (is == now.tags.end() ? before.nodes.contains(node) : is->second != tag) return true;
+    }
+    return false;
 }
 
 void Follower::lift() {
@@ -144,7 +216,7 @@ void Follower::lift() {
 
 bool Follower::taken_over(const Shown_Hint& hint, int depth) {
     if (depth >= Deepest_Chain) return false;
-    const auto newer = latest(hint.line);
+    const auto newer = standing(hint.line);
     if (!newer) return false;
     // Held still, the finger waits for the new hint to show.
     game_.wait_until([&] { return ended() || hint_on_screen(); }, Hint_Wait);
@@ -166,14 +238,16 @@ void Follower::perform(const Shown_Hint& hint, int depth) {
 
     switch (hint.kind) {
         case Hint_Gesture::Kind::Tap:
-            // A tool taken, and nothing shows where it goes: that part of the step has no hint.
-            if (!carrying && game_.holding() &&
-                !game_.wait_until([&] { return ended() || latest(hint.line); }, Holding_Wait)) {
-                lift();
-                handed_over_ = true;
-                return;
+            // A tool taken, and its hint gone with nothing to show where it goes: that part of the step has no hint.
+            if (!carrying && game_.holding()) {
+                game_.wait_until([&] { return ended() || newest(hint.line); }, Holding_Wait);
+                if (ended() || taken_over(hint, depth)) return;
+                if (!standing()) {
+                    lift();
+                    handed_over_ = true;
+                    return;
+                }
             }
-            if (ended() || taken_over(hint, depth)) return;
             break;
         case Hint_Gesture::Kind::Drag:
             for (std::size_t i = 1; i < hint.path.size(); ++i) {
@@ -187,7 +261,7 @@ void Follower::perform(const Shown_Hint& hint, int depth) {
             const double began = game_.trace.now;
             for (std::size_t i = 1;; ++i) {
                 const double rubbed = game_.trace.now - began;
-                if (rubbed >= Longest_Rub || (rubbed >= Shortest_Rub && !hint_on_screen())) break;
+                if (rubbed >= Longest_Rub || (rubbed >= Shortest_Rub && !standing())) break;
                 game_.slide(stops[i % stops.size()], 15);
                 if (ended() || taken_over(hint, depth)) return;
             }
@@ -197,21 +271,30 @@ void Follower::perform(const Shown_Hint& hint, int depth) {
     lift();
 }
 
-bool Follower::wait_for_hint() {
-    return game_.wait_until([&] { return ended() || (ready() && hint_on_screen() && latest()); }, Hint_Wait);
+Wait Follower::wait_for_hint() {
+    const auto seen = [&] { return ended() || (ready() && standing() && hint_on_screen()); };
+    if (game_.wait_until(seen, newest() ? Hint_Wait : First_Hint_Wait)) return Wait::Shown;
+    if (!standing()) return Wait::None;
+    return game_.wait_until(seen, Unseen_Wait) ? Wait::Shown : Wait::Unseen;
 }
 
 std::string Follower::follow_once() {
-    if (!wait_for_hint() || ended()) return {};
-    const Shown_Hint hint = *latest();
+    if (wait_for_hint() != Wait::Shown || ended()) return {};
+    const Shown_Hint hint = *standing();
     perform(hint);
     lift();
     return hint.text;
 }
 
+void Follower::hand_over(Following& result, bool holding) {
+    ++result.unhinted[{game_.screen_name(), game_.step(), holding}];
+    game_.play_one_turn();
+}
+
 Following Follower::run() {
     Following result;
     const double give_up = game_.trace.now + Patience;
+    // As it was when something last came of a try.
     std::optional<Fingerprint> before;
     int in_vain = 0;
 
@@ -220,34 +303,41 @@ Following Follower::run() {
             result.fault = fmt::format("{} did not end in 20 minutes, at step {}", game_.screen_name(), game_.step());
             break;
         }
-        const bool hinted = wait_for_hint();
+        const Wait hinted = wait_for_hint();
         if (ended()) break;
-        if (!hinted) {
-            result.unhinted.insert({game_.screen_name(), game_.step(), false});
-            game_.play_one_turn();
+        if (hinted == Wait::Unseen) {
+            result.fault = fmt::format("{} step {}: `hint {}` stands, and has not shown for {} s", game_.screen_name(),
+                                       game_.step(), standing()->text, Hint_Wait + Unseen_Wait);
+            break;
+        }
+        if (hinted == Wait::None) {
+            hand_over(result, false);
             before.reset();
             continue;
         }
         const Fingerprint now = fingerprint();
-        in_vain = before == now ? in_vain + 1 : 0;
-        before = now;
+        if (before && !changed(*before, now)) {
+            ++in_vain;
+        } else {
+            in_vain = 0;
+            before = now;
+        }
+        const Shown_Hint hint = *standing();
         if (in_vain >= Tries) {
             result.fault = fmt::format("{} step {}: `hint {}` was followed {} times in a row, and nothing came of it",
-                                       game_.screen_name(), game_.step(), now.hint, Tries);
+                                       game_.screen_name(), game_.step(), hint.text, Tries);
             break;
         }
         handed_over_ = false;
-        perform(*latest());
+        perform(hint);
         lift();
         if (handed_over_) {
-            result.unhinted.insert({game_.screen_name(), game_.step(), true});
             game_.wait(1);  // for the tool to fly home, so that the player can take it
-            game_.play_one_turn();
+            hand_over(result, true);
             before.reset();
             continue;
         }
-        // A child who sees nothing come of it waits a little before trying again.
-        game_.wait(in_vain > 0 ? 1.5 : 0.2);
+        game_.wait(in_vain > 0 ? After_Nothing : After_Progress);
     }
     game_.lift_all();
     return result;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/input/input.h"
 #include "engine/scene/director.h"
@@ -81,6 +82,19 @@ Transform Node::world_transform() const {
 Vec2 Node::position_in(const Node& space) const {
     if (parent_ == &space) return position;
     return space.to_local(parent_ ? parent_->to_world(position) : position);
+}
+
+Rect Node::box_in(const Node& space) const {
+    const Rect area = extent();
+    Vec2 low{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+    Vec2 high = -low;
+    for (const Vec2 corner :
+         {Vec2{area.x, area.y}, Vec2{area.right(), area.y}, Vec2{area.x, area.top()}, Vec2{area.right(), area.top()}}) {
+        const Vec2 point = space.to_local(to_world(corner));
+        low = {std::min(low.x, point.x), std::min(low.y, point.y)};
+        high = {std::max(high.x, point.x), std::max(high.y, point.y)};
+    }
+    return {low, Size{high.x - low.x, high.y - low.y}};
 }
 
 bool Node::under(const Touch& touch) const {

@@ -76,6 +76,8 @@ public:
     Vec2 to_world(Vec2 local) const { return world_transform().apply(local); }
     Vec2 to_local(Vec2 world) const { return world_transform().undo(world); }
     Vec2 position_in(const Node& space) const;
+    // The upright box around what it covers, in that node's space.
+    Rect box_in(const Node& space) const;
     // What it covers, in its own space.
     virtual Rect extent() const { return {Vec2{}, size}; }
     // The bounding box in the parent's space, whether it can be seen or not.

@@ -31,7 +31,7 @@ void Ghost_Hint::Tour(const std::string& image, Vec2 from, std::initializer_list
         reach + Vec2{(0.5 - grip.anchor.x) * size.width * grip.scale, (0.5 - grip.anchor.y) * size.height * grip.scale};
     std::vector<Vec2> path{Point_Of(*this, {0.5, 0.5}, from)};
     for (const Vec2 stop : stops) path.push_back(Point_Of(*this, {0.5, 0.5}, stop) - held_centre);
-    if (parent()) Tell_Hint(*parent(), Hint_Gesture::Kind::Drag, std::move(path));
+    if (parent()) Tell_Hint(*parent(), *this, Hint_Gesture::Kind::Drag, std::move(path));
 }
 
 void Ghost_Hint::Carried(const Grip& held, Vec2 from_finger) {
@@ -90,8 +90,8 @@ void Pointer_Hint::Show(Vec2 point, const char* gesture) {
     loop(gesture);
 }
 
-void Pointer_Hint::Tell(Hint_Gesture::Kind kind, std::vector<Vec2> path) const {
-    if (parent()) Tell_Hint(*parent(), kind, std::move(path));
+void Pointer_Hint::Tell(Hint_Gesture::Kind kind, std::vector<Vec2> path) {
+    if (parent()) Tell_Hint(*parent(), *this, kind, std::move(path));
 }
 
 void Pointer_Hint::Reset() {

@@ -51,7 +51,7 @@ public:
 private:
     void Show(Vec2 point, const char* gesture);
     Vec2 Rubbing_Hand(Vec2 origin, int side) const;
-    void Tell(Hint_Gesture::Kind kind, std::vector<Vec2> path) const;
+    void Tell(Hint_Gesture::Kind kind, std::vector<Vec2> path);
 };
 
 }  // namespace game

@@ -1,0 +1,85 @@
+#include <gmock/gmock.h>
+
+#include "shell/Hand_Indication.h"
+#include "shell/activity/Hints.h"
+#include "support/game.h"
+
+namespace harness {
+namespace {
+
+using testing::ElementsAre;
+
+// A bare screen with the hint layer on it, and the `hint` lines that it tells.
+class HintOff : public testing::Test {
+protected:
+    HintOff() {
+        director().replace(scene_of<Layer>);
+        game.frame();
+        hints = &screen().add<Hand_Indication>();
+    }
+    static Node& screen() { return *director().front()->children().front(); }
+    std::vector<std::string> told() const { return game.trace.texts("hint"); }
+    double told_off_at() const { return game.trace.times("hint", "off").at(0); }
+
+    Game game;
+    Hand_Indication* hints = nullptr;
+};
+
+TEST_F(HintOff, ComesOnTheFrameOnWhichTheHintIsHidden) {
+    hints->TapEffect({300, 500}, 0.5, 1, Endless, 0);
+    game.wait(3);
+    EXPECT_THAT(told(), ElementsAre("tap 300 500"));
+    hints->HideHand();
+    game.frame();
+    EXPECT_THAT(told(), ElementsAre("tap 300 500", "off"));
+    EXPECT_DOUBLE_EQ(told_off_at(), game.trace.now);
+}
+
+TEST_F(HintOff, WaitsThroughTheBreaksOfAHintThatComesAgainAndAgain) {
+    auto& ghost = screen().add<Ghost_Hint>();
+    ghost.Glide("Hand_indication.png", {100, 200}, {400, 600});  // fades out and waits 2 s after each glide
+    game.wait(10);
+    EXPECT_EQ(game.trace.count("hint", "off"), 0);
+    ghost.Park();
+    game.frame();
+    EXPECT_EQ(game.trace.count("hint", "off"), 1);
+    EXPECT_DOUBLE_EQ(told_off_at(), game.trace.now);
+}
+
+TEST_F(HintOff, IsNotToldForAHintThatANewOneReplaces) {
+    hints->Arrow1Indi({200, 300}, 0, 1, 0, Endless, false);
+    game.wait(1);
+    hints->TapEffect({300, 500}, 0, 1, Endless, 0);
+    game.wait(1);
+    hints->HideArrow1();  // no longer the hint told last
+    game.wait(1);
+    EXPECT_EQ(game.trace.count("hint", "off"), 0);
+    hints->Hide_All();
+    game.frame();
+    EXPECT_EQ(game.trace.count("hint", "off"), 1);
+}
+
+TEST_F(HintOff, ComesWhenThePictureGoesOffTheScreenOrItsParentHidesIt) {
+    auto& pointer = screen().add<Pointer_Hint>();
+    pointer.Point_At({320, 500});
+    game.wait(1);
+    pointer.position = {5000, 500};
+    game.frame();
+    EXPECT_EQ(game.trace.count("hint", "off"), 1);
+
+    pointer.Point_At({320, 500});
+    game.wait(1);
+    screen().visible = false;
+    game.frame();
+    EXPECT_EQ(game.trace.count("hint", "off"), 2);
+
+    screen().visible = true;
+    pointer.Sway_From({320, 500});
+    game.wait(1);
+    pointer.remove_from_parent();
+    game.frame();
+    EXPECT_THAT(told(), ElementsAre("tap 320 500", "off", "tap 320 500", "off", "rub 395 500", "off"));
+}
+
+}  // namespace
+}  // namespace harness
