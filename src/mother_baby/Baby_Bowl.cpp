@@ -1,5 +1,7 @@
 #include "mother_baby/Baby_Bowl.h"
 
+#include <algorithm>
+
 #include "shell/Effects.h"
 #include "shell/Game_State.h"
 #include "shell/Hint_Gesture.h"
@@ -22,7 +24,9 @@ constexpr std::array<Food_Piece, 8> Food_Pieces{{
     {-45, {317.44, 312.53}},
 }};
 
+// The arrow bobs between the two.
 constexpr Vec2 Arrow_Place{320, 390};
+constexpr Vec2 Arrow_Low{320, 380};
 
 Sprite& Add_Hidden(Node& screen, const std::string& image, Vec2 at, int z) {
     return screen.add_sprite(image, {.at = at, .scale = Item_Scale, .z = z, .visible = false});
@@ -60,14 +64,22 @@ void Baby_Bowl::Pour_Water() {
 void Baby_Bowl::Offer() {
     arrow.visible = true;
     arrow.position = Arrow_Place;
-    arrow.run(forever(move_to(0.25, {320, 380}), move_to(0.25, Arrow_Place)));
+    arrow.run(forever(move_to(0.25, Arrow_Low), move_to(0.25, Arrow_Place)));
+    // Halfway along the tip's bob, which leaves a touch some room inside the area that takes it.
     Tell_Hint(*arrow.parent(), arrow, Hint_Gesture::Kind::Tap,
-              {Point_Of(arrow, {0.5, 0}, Arrow_Place)});  // it points down
+              {Arrow_Tip(Arrow_Place + (Arrow_Low - Arrow_Place) * 0.5)});
 }
 
-// The arrow stands a little above the bowl, and a child may well tap the arrow.
+// The arrow points down at the bowl from a little above it: a finger on its tip, wherever the bob has taken it, feeds
+// the baby too, and one on the arrow's body or beside it does not.
 bool Baby_Bowl::Tapped_At(Vec2 point) const {
-    return front.box().joined(arrow.box()).contains(point);
+    Rect area = front.box();
+    area.height = std::max(area.height, Arrow_Tip(Arrow_Place).y - area.y);
+    return area.contains(point);
+}
+
+Vec2 Baby_Bowl::Arrow_Tip(Vec2 arrow_at) const {
+    return Point_Of(arrow, {0.5, 0}, arrow_at);  // it points down
 }
 
 void Baby_Bowl::Lift() {

@@ -151,6 +151,26 @@ TEST_F(Home, TheBowlIsServedOnlyWhenFullAndTheDrinkEndsTheLevel) {
     EXPECT_THAT(game.trace.times("event", "_End"), ElementsAre(DoubleNear(drinking + 5.5, 0.03)));
 }
 
+// The arrow points at the bowl from a little above it.
+TEST_F(Home, TheBowlTakesATapOnItselfOrAtItsArrowsTipAlone) {
+    start_at(Meal);
+    const Sprite& bowl = game.sprite("HM_Bowl_Up.png");
+    const Vec2 floor = bowl.position;
+    game.wait(1);
+    game.drag(game.sprite("HM_FoodTool.png").position, {300, 440});
+    const std::size_t poured = game.trace.lines().size();
+    ASSERT_TRUE(game.wait_until([&] { return game.trace.count("hint", "tap 320 346") == 1; }, 5));
+
+    for (const Vec2 beside : {Vec2{215, 420}, Vec2{320, 356}}) {
+        game.tap(beside);
+        game.wait(0.6);
+        EXPECT_LT(distance(bowl.position, floor), 0.01) << beside.x << " " << beside.y;
+    }
+    EXPECT_EQ(follow_next_hint(game, poured), "tap 320 346");
+    game.wait(0.6);
+    EXPECT_NEAR(bowl.position.y, 411.95, 0.01);
+}
+
 // Tools that work away from the finger, a mop that waits for one more move after its last stain, parts held above the
 // finger, and a bowl that its arrow points at from above.
 class HomeHints : public LevelTest, public testing::WithParamInterface<Home_Making::Step> {

@@ -113,10 +113,14 @@ TEST(RemoteConfiguration, ADelayIsItsLongestLeadingNumberOrStaysAsItWas) {
                                         {"5e", 5},
                                         {"60E", 60},
                                         {"5e+", 5},
+                                        {"+5", 5},
+                                        {"-5", -5},
                                         {"", 7},
                                         {"soon", 7},
+                                        {"inf", 7},
+                                        {"nan", 7},
                                         {"1e99", 7},
-                                        {"nan", 7}}) {
+                                        {"1e-99", 7}}) {
         Game game;
         Full_AD_Delay = 7;
         game.answer("Show_Level_call:3", text);

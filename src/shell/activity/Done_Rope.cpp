@@ -14,7 +14,9 @@ Done_Rope::Done_Rope() : Sprite("BT_DoneRope.png"), button(add_sprite("BT_DoneBu
 void Done_Rope::Drop() {
     if (tag != Up) return;
     tag = Dropped;
-    run(show(), move_by(0.5, {0, -500}), forever(Rock(1, -0.5)));
+    // Shown at once, not on the next frame: whoever asks for the rope meanwhile sees it coming.
+    visible = true;
+    run(move_by(0.5, {0, -500}), forever(Rock(1, -0.5)));
 }
 
 void Done_Rope::Pull(Action ending) {

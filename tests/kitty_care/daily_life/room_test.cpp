@@ -144,6 +144,33 @@ TEST_F(Room, ARopeGoneUpChimesAgainForAFloorChosenAsThePanelLeaves) {
     EXPECT_EQ(game.trace.count("event", "_End"), 1);
 }
 
+// The floor is the last category to be marked, and a second floor is let go this many frames after the first, which
+// lands 24 frames after its release: before, as and after the rope is called.
+class RoomLastFloor : public Room, public testing::WithParamInterface<int> {};
+
+TEST_P(RoomLastFloor, ChimesOnceAndDropsTheRopeOnce) {
+    start_at(Decorating);
+    for (int kind = Wall; kind <= Toy; ++kind) {
+        open_category(kind);
+        choose_item(game, 1);
+        game.wait(0.5);
+    }
+    open_category(Floor);
+    const auto& buttons = panel().list.content().children();
+    const Node& second = **std::ranges::find(buttons, 2, [](const auto& button) { return button->tag; });
+
+    choose_item(game, 1);  // let go on its last frame
+    for (int frames = 2; frames < GetParam(); ++frames) game.frame();
+    game.tap(second);
+    game.wait(1);
+    EXPECT_TRUE(game.sprite("RDV_FloorBg_2.png").visible);
+    EXPECT_EQ(game.trace.count("sound", "Enable_Home_Btn"), 1);
+    EXPECT_NEAR(game.first<Done_Rope>().position.y, 1460 + Max_Gap_HEIGHT, 0.01);
+}
+
+INSTANTIATE_TEST_SUITE_P(, RoomLastFloor, testing::Range(16, 34),
+                         [](const auto& test) { return "Frame" + std::to_string(test.param); });
+
 TEST_F(Room, OnlyTheOpenCategorysPicturesAreKeptReady) {
     start_at(Decorating);
     open_category(Wall);

@@ -1,0 +1,26 @@
+# Runs the command after `--`, shows what it wrote, and fails unless it exited with 0 and wrote EXPECTED somewhere.
+# A test with a pass pattern alone would pass whatever its exit status.
+#   cmake -DEXPECTED=TEXT -P run_and_expect.cmake -- COMMAND [ARGUMENT...]
+set(command)
+set(dashes_seen FALSE)
+math(EXPR last "${CMAKE_ARGC} - 1")
+foreach(i RANGE ${last})
+    if(dashes_seen)
+        list(APPEND command "${CMAKE_ARGV${i}}")
+    elseif(CMAKE_ARGV${i} STREQUAL "--")
+        set(dashes_seen TRUE)
+    endif()
+endforeach()
+if(NOT command OR NOT DEFINED EXPECTED)
+    message(FATAL_ERROR "usage: cmake -DEXPECTED=TEXT -P run_and_expect.cmake -- COMMAND [ARGUMENT...]")
+endif()
+
+execute_process(COMMAND ${command} OUTPUT_VARIABLE output ERROR_VARIABLE output RESULT_VARIABLE status)
+message("${output}")
+if(NOT status STREQUAL "0")
+    message(FATAL_ERROR "exited with ${status}")
+endif()
+string(FIND "${output}" "${EXPECTED}" found)
+if(found EQUAL -1)
+    message(FATAL_ERROR "did not write \"${EXPECTED}\"")
+endif()
