@@ -1,10 +1,11 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <fmt/core.h>
 
 #include <iostream>
 #include <sstream>
 
+#include "shell/Effects.h"
 #include "shell/activity/Held_Tool.h"
 #include "shell/activity/Hints.h"
 #include "support/hint_follower.h"
@@ -92,6 +93,29 @@ TEST_P(EveryScreen, IsFinishedByDoingWhatItsHintsShowWithEachKittyOnEachScreenSh
     for (const Unhinted& step : expected) {
         EXPECT_TRUE(unhinted.contains(step)) << Told(step) << " is listed without a hint, and never went to the player";
     }
+}
+
+// A hint that taps where nothing is, told as the screen is built, beside a bug that walks, wriggles and blinks by
+// itself.
+class Hint_Onto_Nothing : public Activity {
+public:
+    Hint_Onto_Nothing() : Activity({.direction = Left_Row, .hint_z = 3}) {
+        auto& bug = add_sprite(kitty_asset("KRV_EP_Bug_1.png"), {.at = {200, 500}});
+        bug.run(forever(Frames(0.1, kitty_asset("KRV_EP_Bug_"), 1, 2)));
+        bug.run(forever(move_by(1, {200, 0}), move_by(1, {-200, 0})));
+        bug.run(Blinking(0.7, 0.3));
+        hint_layer->TapEffect({100, 900}, 0, 1, Endless, 0);
+    }
+};
+
+TEST(TheFollower, FindsAHintThatLeadsToNothingWhereThingsMoveByThemselves) {
+    Game game;
+    game.open("MainScreen");
+    director().replace(scene_of<Hint_Onto_Nothing>);
+    game.frame();
+    const Following following = follow_hints(game);
+    EXPECT_THAT(following.fault, testing::HasSubstr("`hint tap 100 900` was followed 3 times in a row"));
+    EXPECT_THAT(following.unhinted, testing::IsEmpty());
 }
 
 // A ghost's `hint` line is the finger's path: taken where the ghost starts and carried to the line's end, the tool
