@@ -12,14 +12,6 @@
 namespace harness {
 namespace {
 
-std::vector<std::string> activity_screens() {
-    std::vector<std::string> names;
-    for (const auto& [name, screen] : known_screens()) {
-        if (screen.mode != No_Mode) names.push_back(name);
-    }
-    return names;
-}
-
 class EveryScreen : public testing::TestWithParam<std::string> {};
 
 TEST_P(EveryScreen, IsFinishedByDoingWhatItsHintsShowWithEachKittyOnEachScreenShape) {
