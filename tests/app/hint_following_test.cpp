@@ -15,14 +15,6 @@
 namespace harness {
 namespace {
 
-std::vector<std::string> activity_screens() {
-    std::vector<std::string> names;
-    for (const auto& [name, screen] : known_screens()) {
-        if (screen.mode != No_Mode) names.push_back(name);
-    }
-    return names;
-}
-
 // The steps, or parts of them, that show no hint, where the follower lets the level's player make a gesture.
 struct Without_Hint {
     Unhinted step;

@@ -18,4 +18,12 @@ const std::map<std::string, KnownScreen>& known_screens() {
     return registry();
 }
 
+std::vector<std::string> activity_screens() {
+    std::vector<std::string> names;
+    for (const auto& [name, screen] : known_screens()) {
+        if (screen.mode != No_Mode) names.push_back(name);
+    }
+    return names;
+}
+
 }  // namespace harness

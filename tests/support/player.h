@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "support/game.h"
 
@@ -24,5 +25,7 @@ struct Player {
 };
 
 const std::map<std::string, KnownScreen>& known_screens();
+// The classes of the screens that have steps.
+std::vector<std::string> activity_screens();
 
 }  // namespace harness

@@ -58,7 +58,8 @@ void Pointer_Hint::Point_At(Vec2 point, const char* gesture) {
 void Pointer_Hint::Rub_Along(Vec2 from, std::initializer_list<Vec2> stops, double leg) {
     Show(from, Rubbing);
     std::vector<Action> legs;
-    std::vector<Vec2> path{Rubbing_Hand(from, 0)};
+    // It starts from `from` once, and then goes round the stops: the rub is around their middle.
+    std::vector<Vec2> path;
     for (const Vec2 stop : stops) {
         legs.push_back(move_to(leg, stop));
         path.push_back(Rubbing_Hand(stop, 0));

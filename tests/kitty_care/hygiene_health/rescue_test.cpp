@@ -1,3 +1,5 @@
+#include <sstream>
+
 #include "kitty_care/hygiene_health/KittyRescue_View.h"
 #include "support/hint_follower.h"
 #include "support/level_test.h"
@@ -74,6 +76,18 @@ TEST_F(Rescue, RubbishDroppedBesideTheDustbinGoesBack) {
     EXPECT_TRUE(game.sprite("KRV_Garbage_2.png").visible);
     EXPECT_TRUE(hinting());
     EXPECT_EQ(game.trace.count("sound", "Trash_Object"), 0);
+}
+
+// A child who grabs the rubbish as soon as the dustbin starts to come in.
+TEST_F(Rescue, RubbishTakenAtOnceIsShownTheDustbinWhereItStands) {
+    game.open("KittyRescue_View");
+    ASSERT_TRUE(game.play_to_step(Rubbish));
+    ASSERT_TRUE(game.wait_until([&] { return game.pick(game.sprite("KRV_Garbage_1.png")); }, 5));
+    std::istringstream tap(game.trace.texts("hint", "tap").back().substr(4));
+    Vec2 point;
+    tap >> point.x >> point.y;
+    EXPECT_TRUE(game.visible_area().contains(point)) << point.y;
+    EXPECT_NEAR(point.y, game.sprite("KRV_Dustbin_Back.png").position.y + 70, 1);
 }
 
 TEST_F(Rescue, TheFreshenerReleasedOnItsLastPuffFinishesTheStepOnce) {
