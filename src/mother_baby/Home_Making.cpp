@@ -467,7 +467,8 @@ void Home_Making::Home_Set_Action() {
         return after(0.2, &Home_Making::Tool_Indication);
     }
 
-    part.visible = true;
+    part.visible = true;  // now the part itself
+    End_Hint(part);
     Reset_Began();
     input().set_enabled(false);
     Vibrate(25);

@@ -42,16 +42,20 @@ public:
     ~Hint_Watch() override {
         if (last != this) return;
         last = nullptr;
-        if (standing) note(Entry::Hint, "off");
+        Went();
+    }
+
+    void Went() {
+        if (!standing) return;
+        standing = false;
+        note(Entry::Hint, "off");
     }
 
 protected:
     void advance(float /*seconds*/) override {
-        if (last != this || !standing) return;
+        if (last != this) return;
         const Node& picture = *parent();
-        if (Seen_Through(picture.parent()) && (Shows(picture) || picture.busy())) return;
-        standing = false;
-        note(Entry::Hint, "off");
+        if (!Seen_Through(picture.parent()) || (!Shows(picture) && !picture.busy())) Went();
     }
 
 private:
@@ -78,6 +82,10 @@ void Tell_Hint(const Node& space, Node& shown_by, Hint_Gesture::Kind kind, std::
     note(Entry::Hint, Hint_Gesture{kind, std::move(path)}.Text());
     if (Hint_Watch::last) Hint_Watch::last->remove_from_parent();
     Hint_Watch::last = &shown_by.add<Hint_Watch>({.tag = 0});
+}
+
+void End_Hint(const Node& shown_by) {
+    if (Hint_Watch::last && Hint_Watch::last->parent() == &shown_by) Hint_Watch::last->Went();
 }
 
 Vec2 Point_Of(const Node& node, Vec2 share, Vec2 position) {

@@ -25,6 +25,10 @@ struct Hint_Gesture {
 // takes its place without that line.
 void Tell_Hint(const Node& space, Node& shown_by, Hint_Gesture::Kind kind, std::vector<Vec2> path);
 
+// For a picture that stays on as something else once its hint is over: the trace says `hint off` if it showed the hint
+// told last.
+void End_Hint(const Node& shown_by);
+
 // Where a point of a node's picture, as a share of its size, lies in its parent's space once the node stands at
 // `position`. A hand's fingertip, an arrow's point.
 Vec2 Point_Of(const Node& node, Vec2 share, Vec2 position);

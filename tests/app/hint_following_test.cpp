@@ -21,7 +21,7 @@ struct Without_Hint {
     const char* why;
 };
 
-const std::vector<Without_Hint>& Steps_Without_Hint() {
+const std::vector<Without_Hint>& steps_without_hint() {
     static const std::vector<Without_Hint> steps{
         {{"Brush_Bath_Mouth_View", 4}, "after the first germ"},
         {{"Brush_Bath_Mouth_View", 10}, "the towel is hinted only before its first pick"},
@@ -59,7 +59,7 @@ const std::vector<Without_Hint>& Steps_Without_Hint() {
     return steps;
 }
 
-std::string Told(const Unhinted& step) {
+std::string told(const Unhinted& step) {
     return fmt::format("{} step {}{}", step.screen, step.step, step.holding ? ", with a tool taken" : "");
 }
 
@@ -75,29 +75,68 @@ TEST_P(EveryScreen, IsFinishedByDoingWhatItsHintsShowWithEachKittyOnEachScreenSh
         for (const auto& [step, gestures] : following.unhinted) unhinted[step] += gestures;
     }
     std::set<Unhinted> expected;
-    for (const Without_Hint& step : Steps_Without_Hint()) {
+    for (const Without_Hint& step : steps_without_hint()) {
         if (step.step.screen == GetParam()) expected.insert(step.step);
     }
     for (const auto& [step, gestures] : unhinted) {
-        std::cerr << "no hint: " << Told(step) << ": " << gestures << " gestures of the player\n";
-        EXPECT_TRUE(expected.contains(step)) << Told(step) << " was handed to the player, and shows a hint";
+        std::cerr << "no hint: " << told(step) << ": " << gestures << " gestures of the player\n";
+        EXPECT_TRUE(expected.contains(step)) << told(step) << " was handed to the player, and shows a hint";
     }
     for (const Unhinted& step : expected) {
-        EXPECT_TRUE(unhinted.contains(step)) << Told(step) << " is listed without a hint, and never went to the player";
+        EXPECT_TRUE(unhinted.contains(step)) << told(step) << " is listed without a hint, and never went to the player";
     }
 }
 
-// A hint that taps where nothing is, told as the screen is built, beside a bug that walks, wriggles and blinks by
-// itself.
+// Hints that tap where nothing is, told as the screen is built, beside bugs that move by themselves: one that walks,
+// wriggles and blinks; a still one on a parent that blinks; one that a timer walks from picture to picture.
 class Hint_Onto_Nothing : public Activity {
 public:
     Hint_Onto_Nothing() : Activity({.direction = Left_Row, .hint_z = 3}) {
-        auto& bug = add_sprite(kitty_asset("KRV_EP_Bug_1.png"), {.at = {200, 500}});
+        Sprite& bug = add_sprite(kitty_asset("KRV_EP_Bug_1.png"), {.at = {200, 500}});
         bug.run(forever(Frames(0.1, kitty_asset("KRV_EP_Bug_"), 1, 2)));
         bug.run(forever(move_by(1, {200, 0}), move_by(1, {-200, 0})));
         bug.run(Blinking(0.7, 0.3));
+        Sprite& leaf = add_sprite("", {.at = {300, 300}});
+        leaf.add_sprite(kitty_asset("KRV_EP_Bug_1.png"));
+        leaf.run(Blinking(0.6, 0.4));
+        walker = &add_sprite(kitty_asset("KRV_EP_Bug_1.png"), {.at = {400, 700}});
+        every(0.35, &Hint_Onto_Nothing::Walk);
         hint_layer->TapEffect({100, 900}, 0, 1, Endless, 0);
     }
+
+private:
+    void Walk() { walker->set_image(kitty_asset("KRV_EP_Bug_%d.png", ++steps % 2 + 1)); }
+
+    Sprite* walker = nullptr;
+    int steps = 0;
+};
+
+// Wriggling bugs, each caught by a tap where the hint shows it; the last one caught ends the screen.
+class Bug_Hunt : public Activity {
+public:
+    Bug_Hunt() : Activity({.direction = Left_Row, .hint_z = 3}) {
+        for (const float x : {100, 200, 300, 400, 500}) {
+            bugs.push_back(&add_sprite(kitty_asset("KRV_EP_Bug_1.png"), {.at = {x, 500}}));
+            bugs.back()->run(forever(Frames(0.1, kitty_asset("KRV_EP_Bug_"), 1, 2)));
+        }
+        Point_At_Next();
+    }
+
+private:
+    void Touch_Began() override {
+        Sprite* bug = First(bugs, [&](const Sprite& one) { return one.visible && one.box().contains(touch_point); });
+        if (!bug) return;
+        bug->stop_actions();
+        bug->visible = false;
+        Point_At_Next();
+    }
+    void Point_At_Next() {
+        const Sprite* next = First(bugs, [](const Sprite& one) { return one.visible; });
+        if (next) return hint_layer->TapEffect(next->position, 0.5, 1, Endless, 0);
+        director().replace(scene_of<Layer>);
+    }
+
+    std::vector<Sprite*> bugs;
 };
 
 TEST(TheFollower, FindsAHintThatLeadsToNothingWhereThingsMoveByThemselves) {
@@ -108,6 +147,16 @@ TEST(TheFollower, FindsAHintThatLeadsToNothingWhereThingsMoveByThemselves) {
     const Following following = follow_hints(game);
     EXPECT_THAT(following.fault, testing::HasSubstr("`hint tap 100 900` was followed 3 times in a row"));
     EXPECT_THAT(following.unhinted, testing::IsEmpty());
+}
+
+TEST(TheFollower, FollowsHintsThatWorkAmongThingsThatMoveByThemselves) {
+    Game game;
+    game.open("MainScreen");
+    director().replace(scene_of<Bug_Hunt>);
+    game.frame();
+    const Following following = follow_hints(game);
+    EXPECT_EQ(following.fault, "");
+    EXPECT_EQ(game.trace.count("hint", "tap"), 5);
 }
 
 // A ghost's `hint` line is the finger's path: taken where the ghost starts and carried to the line's end, the tool

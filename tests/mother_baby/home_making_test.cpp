@@ -209,6 +209,9 @@ TEST_F(HomeHints, APlacedPartIsMarkedDone) {
     EXPECT_TRUE(part(1).visible);
     EXPECT_EQ(part(1).tag, Done);
     EXPECT_EQ(part(2).tag, NoTag);
+    // The silhouette that marked its place is the part now, and no longer a hint.
+    const auto& told = game.trace.texts("hint");
+    EXPECT_EQ(told.back(), "off");
 }
 
 INSTANTIATE_TEST_SUITE_P(, HomeHints, testing::Values(Rake, Fill_Pan, Mop, Building, Watering, Meal, Drink));

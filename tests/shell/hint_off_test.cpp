@@ -46,6 +46,25 @@ TEST_F(HintOff, WaitsThroughTheBreaksOfAHintThatComesAgainAndAgain) {
     EXPECT_DOUBLE_EQ(told_off_at(), game.trace.now);
 }
 
+TEST_F(HintOff, ComesAsTheHintsOwnActionsPutItAway) {
+    hints->Arrow1Indi({200, 300}, 0.5, 1, 0, 3, false);  // three bounces of 0.4 s, then hidden
+    game.wait(1.6);
+    EXPECT_EQ(game.trace.count("hint", "off"), 0);
+    game.wait(0.2);
+    EXPECT_EQ(game.trace.count("hint", "off"), 1);
+    EXPECT_NEAR(told_off_at(), 1.7, 0.02);
+}
+
+TEST_F(HintOff, IsToldOnceForAPictureThatStaysOnAsSomethingElse) {
+    auto& part = screen().add_sprite("Arrow_Indication.png", {.at = {320, 500}});
+    Tell_Hint(screen(), part, Hint_Gesture::Kind::Tap, {{320, 500}});
+    game.wait(1);
+    End_Hint(part);
+    End_Hint(part);
+    game.wait(1);
+    EXPECT_THAT(told(), ElementsAre("tap 320 500", "off"));
+}
+
 TEST_F(HintOff, IsNotToldForAHintThatANewOneReplaces) {
     hints->Arrow1Indi({200, 300}, 0, 1, 0, Endless, false);
     game.wait(1);

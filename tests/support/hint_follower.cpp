@@ -2,10 +2,12 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <set>
 #include <sstream>
+#include <tuple>
 
 #include "shell/activity/Hints.h"
 
@@ -29,6 +31,9 @@ constexpr double Longest_Rub = 8;
 constexpr int Deepest_Chain = 6;
 // A child who sees nothing come of a try waits a little before the next.
 constexpr double After_Progress = 0.2;
+// How a change of a node alone is checked: looked at again, this often and this far apart, with nobody touching.
+constexpr int Looks = 4;
+constexpr double Look_Apart = 0.25;
 constexpr double After_Nothing = 1.5;
 
 struct Shown_Hint {
@@ -57,13 +62,22 @@ std::optional<Shown_Hint> parse(std::size_t line, const std::string& text) {
 }
 
 // What a node shows of what a child can change.
+// What a node at rest shows of what a child can change. Its own flags only, so that a parent that blinks or walks
+// changes nothing of it.
 struct Node_State {
-    int tag = 0;
-    bool shown = false;
+    bool visible = false;
     int opacity = 0;
     std::size_t picture = 0;
     long fill = 0;
-    bool operator==(const Node_State&) const = default;
+    // Whether some of it is on the screen: -1 while something above it moves, which leaves that open.
+    int on_screen = -1;
+
+    bool hidden() const { return !visible || opacity == 0; }
+    bool operator==(const Node_State& other) const {
+        return std::tie(visible, opacity, picture, fill) ==
+                   std::tie(other.visible, other.opacity, other.picture, other.fill) &&
+               (on_screen < 0 || other.on_screen < 0 || on_screen == other.on_screen);
+    }
 };
 
 using Node_States = std::map<const Node*, Node_State>;
@@ -73,7 +87,8 @@ struct Fingerprint {
     const Scene* scene = nullptr;
     int step = 0;
     bool holding = false;
-    Node_States nodes;                // those that nothing runs on
+    Node_States resting;              // the nodes that nothing runs on
+    std::set<const Node*> moving;     // and those that something does
     std::map<const Node*, int> tags;  // of all, for only a screen's code sets them
 };
 
@@ -99,9 +114,11 @@ private:
     std::optional<std::size_t> newest(std::size_t after = 0) const;
     // The hint that stands, told after that line.
     std::optional<Shown_Hint> standing(std::size_t after = 0) const;
-    Node_States node_states() const;
     Fingerprint fingerprint() const;
-    bool changed(const Fingerprint& before, const Fingerprint& now) const;
+    // What changed: the screen, step, tool or a tag, or else the nodes that did.
+    bool changed_outright(const Fingerprint& before, const Fingerprint& now) const;
+    std::set<const Node*> changed_nodes(const Fingerprint& before, const Fingerprint& now) const;
+    bool changed(const Fingerprint& before, const Fingerprint& now);
     void hand_over(Following& result, bool holding);
 
     void perform(const Shown_Hint& hint, int depth = 0);
@@ -115,6 +132,8 @@ private:
     bool finger_down_ = false;
     // The last gesture took a tool, and the hint went without another that leads it on.
     bool handed_over_ = false;
+    // Nodes at rest that have been seen to change by themselves, by a timer: they count no more.
+    std::set<const Node*> restless_;
 };
 
 Follower::Follower(Game& game) : game_(game), scene_(director().front()) {
@@ -165,48 +184,77 @@ std::optional<Shown_Hint> Follower::standing(std::size_t after) const {
     return parse(*line, game_.trace.lines()[*line - 1].text);  // nothing for `off`
 }
 
-Node_States Follower::node_states() const {
-    Node_States states;
+Fingerprint Follower::fingerprint() const {
+    Fingerprint print{.scene = director().front(),
+                      .step = game_.step(),
+                      .holding = game_.holding(),
+                      .resting = {},
+                      .moving = {},
+                      .tags = {}};
     for (const Node* node : game_.all<Node>()) {
-        if (node->busy() || dynamic_cast<const Particles*>(node)) continue;
+        if (dynamic_cast<const Particles*>(node)) continue;
+        print.tags[node] = node->tag;
         bool of_a_hint = false;
-        for (const Node* part = node; part && !of_a_hint; part = part->parent()) of_a_hint = is_hint(*part);
+        bool still = true;
+        for (const Node* part = node; part; part = part->parent()) {
+            of_a_hint = of_a_hint || is_hint(*part);
+            still = still && !part->busy();
+        }
         if (of_a_hint) continue;
-        Node_State& state = states[node];
-        state.tag = node->tag;
-        state.shown = shown(*node);
+        if (node->busy()) {
+            print.moving.insert(node);
+            continue;
+        }
+        Node_State& state = print.resting[node];
+        state.visible = node->visible;
         state.opacity = node->opacity;
         if (const auto* sprite = dynamic_cast<const Sprite*>(node))
             state.picture = std::hash<std::string>{}(sprite->image_path());
         if (const auto* bar = dynamic_cast<const ProgressBar*>(node)) state.fill = std::lround(bar->percent() * 10);
-    }
-    return states;
-}
-
-Fingerprint Follower::fingerprint() const {
-    Fingerprint print{
-        .scene = director().front(), .step = game_.step(), .holding = game_.holding(), .nodes = {}, .tags = {}};
-    print.nodes = node_states();
-    for (const Node* node : game_.all<Node>()) {
-        if (!dynamic_cast<const Particles*>(node)) print.tags[node] = node->tag;
+        if (still) state.on_screen = game_.visible_area().meets(node->box_in(game_.screen())) ? 1 : 0;
     }
     return print;
 }
 
-// Only what a child's gesture can change counts: not an animation, a loop or a walk, which run as actions, nor what
-// comes and goes in the meantime, such as bubbles and bursts. A thing that was at rest counts once it has come to rest
-// again changed, or has gone; a tag, at once.
-bool Follower::changed(const Fingerprint& before, const Fingerprint& now) const {
+bool Follower::changed_outright(const Fingerprint& before, const Fingerprint& now) const {
     if (before.scene != now.scene || before.step != now.step || before.holding != now.holding) return true;
-    for (const auto& [node, state] : before.nodes) {
-        const auto is = now.nodes.find(node);
-        if (is != now.nodes.end() && is->second != state) return true;
-    }
     for (const auto& [node, tag] : before.tags) {
         const auto is = now.tags.find(node);
-        if (is == now.tags.end() ? before.nodes.contains(node) : is->second != tag) return true;
+        if (is == now.tags.end() ? before.resting.contains(node) : is->second != tag) return true;
     }
     return false;
+}
+
+// A thing that was at rest counts once it has come to rest again changed, and a thing that moved, once it has stopped
+// and hidden. An animation, a loop or a walk runs as actions and does not count, nor what comes and goes meanwhile,
+// such as bubbles and bursts.
+std::set<const Node*> Follower::changed_nodes(const Fingerprint& before, const Fingerprint& now) const {
+    std::set<const Node*> nodes;
+    for (const auto& [node, state] : now.resting) {
+        if (restless_.contains(node)) continue;
+        const auto was = before.resting.find(node);
+        if (was != before.resting.end() ? was->second != state : before.moving.contains(node) && state.hidden())
+            nodes.insert(node);
+    }
+    return nodes;
+}
+
+bool Follower::changed(const Fingerprint& before, const Fingerprint& now) {
+    if (changed_outright(before, now)) return true;
+    std::set<const Node*> nodes = changed_nodes(before, now);
+    if (nodes.empty()) return false;
+    // What changes again while nobody touches the screen changes by itself.
+    Fingerprint last = now;
+    for (int look = 0; look < Looks && !ended(); ++look) {
+        game_.wait(Look_Apart);
+        const Fingerprint next = fingerprint();
+        for (const auto& [node, state] : next.resting) {
+            const auto was = last.resting.find(node);
+            if (nodes.contains(node) && was != last.resting.end() && was->second != state) restless_.insert(node);
+        }
+        last = next;
+    }
+    return std::ranges::any_of(nodes, [&](const Node* node) { return !restless_.contains(node); });
 }
 
 void Follower::lift() {
@@ -275,7 +323,8 @@ Wait Follower::wait_for_hint() {
     const auto seen = [&] { return ended() || (ready() && standing() && hint_on_screen()); };
     if (game_.wait_until(seen, newest() ? Hint_Wait : First_Hint_Wait)) return Wait::Shown;
     if (!standing()) return Wait::None;
-    return game_.wait_until(seen, Unseen_Wait) ? Wait::Shown : Wait::Unseen;
+    if (game_.wait_until(seen, Unseen_Wait)) return Wait::Shown;
+    return standing() ? Wait::Unseen : Wait::None;
 }
 
 std::string Follower::follow_once() {
@@ -296,7 +345,9 @@ Following Follower::run() {
     const double give_up = game_.trace.now + Patience;
     // As it was when something last came of a try.
     std::optional<Fingerprint> before;
-    int in_vain = 0;
+    // The hints followed since, and whether one has been since the last look.
+    std::vector<std::string> in_vain;
+    bool tried = false;
 
     while (!ended()) {
         if (game_.trace.now >= give_up) {
@@ -313,31 +364,41 @@ Following Follower::run() {
         if (hinted == Wait::None) {
             hand_over(result, false);
             before.reset();
+            in_vain.clear();
+            tried = false;
             continue;
         }
-        const Fingerprint now = fingerprint();
-        if (before && !changed(*before, now)) {
-            ++in_vain;
-        } else {
-            in_vain = 0;
-            before = now;
+        if (!before || tried) {
+            if (const Fingerprint now = fingerprint(); !before || changed(*before, now)) {
+                before = fingerprint();
+                in_vain.clear();
+            }
+            tried = false;
+            if (std::ssize(in_vain) >= Tries) {
+                const bool same = std::ranges::all_of(in_vain, [&](const auto& text) { return text == in_vain[0]; });
+                result.fault =
+                    fmt::format("{} step {}: `hint {}` {} {} times in a row, and nothing came of it",
+                                game_.screen_name(), game_.step(), in_vain.back(),
+                                same ? "was followed" : "and the hints before it were each followed once,", Tries);
+                break;
+            }
+            continue;  // the hint may have gone while a change was looked at
         }
         const Shown_Hint hint = *standing();
-        if (in_vain >= Tries) {
-            result.fault = fmt::format("{} step {}: `hint {}` was followed {} times in a row, and nothing came of it",
-                                       game_.screen_name(), game_.step(), hint.text, Tries);
-            break;
-        }
         handed_over_ = false;
         perform(hint);
         lift();
+        tried = true;
+        in_vain.push_back(hint.text);
         if (handed_over_) {
             game_.wait(1);  // for the tool to fly home, so that the player can take it
             hand_over(result, true);
             before.reset();
+            in_vain.clear();
+            tried = false;
             continue;
         }
-        game_.wait(in_vain > 0 ? After_Nothing : After_Progress);
+        game_.wait(in_vain.size() > 1 ? After_Nothing : After_Progress);
     }
     game_.lift_all();
     return result;

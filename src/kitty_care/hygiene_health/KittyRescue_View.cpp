@@ -311,7 +311,7 @@ void KittyRescue_View::Tap_Bucket() {
 
 void KittyRescue_View::Pick_Rubbish() {
     // The rubbish waits for the dustbin to come in, which the hint for a picked piece points at.
-    if (litter->Dustbin().busy()) return;
+    if (!litter->Dustbin_In()) return;
     Sprite* item = litter->Item_At(touch_point);
     if (!item) return;
     picked = item;

@@ -29,9 +29,9 @@ Rescue_Litter::Rescue_Litter(Node& owner) {
     dustbin->add_sprite(kitty_asset("KRV_Dustbin_Shadow.png"), {.at = dustbin->size.centre(), .z = -1});
 }
 
-void Rescue_Litter::Bring_Dustbin() const {
+void Rescue_Litter::Bring_Dustbin() {
     for (Sprite* item : items) item->run(forever(Press(0.25, Item_Scale)));
-    dustbin->run(kitty_sound("Tool_Exit.mp3"), Slide_In(1, Dustbin_Rise));
+    dustbin->run(kitty_sound("Tool_Exit.mp3"), Slide_In(1, Dustbin_Rise), [this] { dustbin_in = true; });
 }
 
 void Rescue_Litter::Take_Dustbin_Away() const {

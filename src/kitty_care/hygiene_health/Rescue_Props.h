@@ -12,7 +12,9 @@ public:
     explicit Rescue_Litter(Node& owner);
 
     // The rubbish pulses from then on.
-    void Bring_Dustbin() const;
+    void Bring_Dustbin();
+    // It has come in, and stands where the hint for a carried piece points.
+    bool Dustbin_In() const { return dustbin_in; }
     void Take_Dustbin_Away() const;
     const Sprite& Dustbin() const { return *dustbin; }
 
@@ -25,6 +27,7 @@ public:
 private:
     std::vector<Sprite*> items;
     Sprite* dustbin = nullptr;
+    bool dustbin_in = false;
     std::vector<Sprite*> binned;  // by item
 };
 

@@ -88,6 +88,13 @@ TEST_F(Rescue, RubbishTakenAtOnceIsShownTheDustbinWhereItStands) {
     tap >> point.x >> point.y;
     EXPECT_TRUE(game.visible_area().contains(point)) << point.y;
     EXPECT_NEAR(point.y, game.sprite("KRV_Dustbin_Back.png").position.y + 70, 1);
+
+    // As the dustbin takes a piece in with a thud, the next can be taken.
+    game.slide(point);
+    game.up();
+    game.wait(0.2);
+    ASSERT_TRUE(game.sprite("KRV_Dustbin_Back.png").busy());
+    EXPECT_TRUE(game.pick(game.sprite("KRV_Garbage_2.png")));
 }
 
 TEST_F(Rescue, TheFreshenerReleasedOnItsLastPuffFinishesTheStepOnce) {
