@@ -139,23 +139,27 @@ private:
     std::vector<Sprite*> bugs;
 };
 
-TEST(TheFollower, FindsAHintThatLeadsToNothingWhereThingsMoveByThemselves) {
+class TheFollower : public testing::Test {
+protected:
+    template <class Screen>
+    Following follow() {
+        game.open("MainScreen");
+        director().replace(scene_of<Screen>);
+        game.frame();
+        return follow_hints(game);
+    }
+
     Game game;
-    game.open("MainScreen");
-    director().replace(scene_of<Hint_Onto_Nothing>);
-    game.frame();
-    const Following following = follow_hints(game);
+};
+
+TEST_F(TheFollower, FindsAHintThatLeadsToNothingWhereThingsMoveByThemselves) {
+    const Following following = follow<Hint_Onto_Nothing>();
     EXPECT_THAT(following.fault, testing::HasSubstr("`hint tap 100 900` was followed 3 times in a row"));
     EXPECT_THAT(following.unhinted, testing::IsEmpty());
 }
 
-TEST(TheFollower, FollowsHintsThatWorkAmongThingsThatMoveByThemselves) {
-    Game game;
-    game.open("MainScreen");
-    director().replace(scene_of<Bug_Hunt>);
-    game.frame();
-    const Following following = follow_hints(game);
-    EXPECT_EQ(following.fault, "");
+TEST_F(TheFollower, FollowsHintsThatWorkAmongThingsThatMoveByThemselves) {
+    EXPECT_EQ(follow<Bug_Hunt>().fault, "");
     EXPECT_EQ(game.trace.count("hint", "tap"), 5);
 }
 
