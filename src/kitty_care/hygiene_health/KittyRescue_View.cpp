@@ -130,7 +130,7 @@ void KittyRescue_View::Tool_Indication() {
     ghost->scale = plan.tool.grip.scale;
     ghost->flip_x = plan.tool.mirrored;
     ghost->Carried(plan.tool.grip);
-    const std::optional<Vec2> to = plan.ghost.Locate(Next_Target(), *this);
+    const std::optional<Vec2> to = plan.ghost.Locate(Target_Place());
     if (step == Rubbish && to) {
         if (const Sprite* item = litter->Next_Item()) ghost->Glide(item->image_path(), item->position, *to);
     } else if (step == Freshener) {
@@ -146,7 +146,14 @@ void KittyRescue_View::Tool_Indication() {
 void KittyRescue_View::Tap_Indication() {
     Reset_Hints();
     ghost->Park();
-    if (const auto at = Plan_Of(step).pointer.Locate(Next_Target(), *this)) pointer->Point_At(*at);
+    if (const auto at = Plan_Of(step).pointer.Locate(Target_Place())) pointer->Point_At(*at);
+}
+
+std::optional<Vec2> KittyRescue_View::Target_Place() const {
+    // A piece of rubbish may be taken while the dustbin is still coming in: the hints show where the bin will stand.
+    if (step == Rubbish) return litter->Dustbin_Place();
+    if (const Sprite* target = Next_Target()) return target->position_in(*this);
+    return {};
 }
 
 const Sprite* KittyRescue_View::Next_Target() const {
@@ -310,8 +317,6 @@ void KittyRescue_View::Tap_Bucket() {
 }
 
 void KittyRescue_View::Pick_Rubbish() {
-    // The rubbish waits for the dustbin to come in, which the hint for a picked piece points at.
-    if (!litter->Dustbin_In()) return;
     Sprite* item = litter->Item_At(touch_point);
     if (!item) return;
     picked = item;

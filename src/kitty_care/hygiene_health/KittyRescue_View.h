@@ -66,6 +66,8 @@ private:
     void Tool_Indication() override;
     void Tap_Indication() override;
     const Sprite* Next_Target() const;
+    // Where it stands, in this screen's space.
+    std::optional<Vec2> Target_Place() const;
 
     void Touch_Began() override;
     void Pick_Tool(Sprite& thumb);

@@ -22,6 +22,7 @@ Rescue_Litter::Rescue_Litter(Node& owner) {
     }
     dustbin = &owner.add_sprite(kitty_asset("KRV_Dustbin_Back.png"),
                                 {.at = {119.47, -683.42 - Max_Gap_HEIGHT}, .scale = Item_Scale, .visible = false});
+    dustbin_place = dustbin->position + Dustbin_Rise;
     for (const Sprite* item : items) {
         binned.push_back(&dustbin->add_sprite(item->image_path(), {.at = {176.92, 360.52}, .visible = false}));
     }
@@ -29,9 +30,9 @@ Rescue_Litter::Rescue_Litter(Node& owner) {
     dustbin->add_sprite(kitty_asset("KRV_Dustbin_Shadow.png"), {.at = dustbin->size.centre(), .z = -1});
 }
 
-void Rescue_Litter::Bring_Dustbin() {
+void Rescue_Litter::Bring_Dustbin() const {
     for (Sprite* item : items) item->run(forever(Press(0.25, Item_Scale)));
-    dustbin->run(kitty_sound("Tool_Exit.mp3"), Slide_In(1, Dustbin_Rise), [this] { dustbin_in = true; });
+    dustbin->run(kitty_sound("Tool_Exit.mp3"), Slide_In(1, Dustbin_Rise));
 }
 
 void Rescue_Litter::Take_Dustbin_Away() const {

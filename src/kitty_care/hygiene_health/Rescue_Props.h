@@ -12,9 +12,9 @@ public:
     explicit Rescue_Litter(Node& owner);
 
     // The rubbish pulses from then on.
-    void Bring_Dustbin();
-    // It has come in, and stands where the hint for a carried piece points.
-    bool Dustbin_In() const { return dustbin_in; }
+    void Bring_Dustbin() const;
+    // Where the dustbin stands once it has come in, in the owner's space.
+    Vec2 Dustbin_Place() const { return dustbin_place; }
     void Take_Dustbin_Away() const;
     const Sprite& Dustbin() const { return *dustbin; }
 
@@ -27,7 +27,7 @@ public:
 private:
     std::vector<Sprite*> items;
     Sprite* dustbin = nullptr;
-    bool dustbin_in = false;
+    Vec2 dustbin_place;
     std::vector<Sprite*> binned;  // by item
 };
 

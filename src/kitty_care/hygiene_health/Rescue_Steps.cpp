@@ -22,9 +22,9 @@ constexpr Hand_Over Bring_Tool{.plate_enters = 0, .then_after = 1.1};
 
 }  // namespace
 
-std::optional<Vec2> Spot::Locate(const Node* target, const Node& screen) const {
+std::optional<Vec2> Spot::Locate(std::optional<Vec2> target) const {
     if (point == Nowhere || (from_target && !target)) return {};
-    return from_target ? target->position_in(screen) + point : point;
+    return from_target ? *target + point : point;
 }
 
 // clang-format off

@@ -27,7 +27,8 @@ struct KittyRescue_View::Plan {
         Vec2 point = Nowhere;
         bool from_target = false;
 
-        std::optional<Vec2> Locate(const Node* target, const Node& screen) const;
+        // `target`: where the next thing stands, in the screen's space.
+        std::optional<Vec2> Locate(std::optional<Vec2> target) const;
     };
 
     // What `Tool_Entry_Exit` does as the step ends: the plate goes and comes, then the work, then what follows.

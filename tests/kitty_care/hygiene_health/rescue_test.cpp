@@ -78,23 +78,27 @@ TEST_F(Rescue, RubbishDroppedBesideTheDustbinGoesBack) {
     EXPECT_EQ(game.trace.count("sound", "Trash_Object"), 0);
 }
 
-// A child who grabs the rubbish as soon as the dustbin starts to come in.
-TEST_F(Rescue, RubbishTakenAtOnceIsShownTheDustbinWhereItStands) {
+// A child who grabs the rubbish as soon as the dustbin starts to come in, and takes it where the pointer shows.
+TEST_F(Rescue, RubbishTakenAtOnceIsShownWhereTheDustbinWillStand) {
     game.open("KittyRescue_View");
     ASSERT_TRUE(game.play_to_step(Rubbish));
-    ASSERT_TRUE(game.wait_until([&] { return game.pick(game.sprite("KRV_Garbage_1.png")); }, 5));
+    const Sprite& dustbin = game.sprite("KRV_Dustbin_Back.png");
+    ASSERT_TRUE(dustbin.busy());
+    ASSERT_TRUE(game.pick(game.sprite("KRV_Garbage_1.png")));
     std::istringstream tap(game.trace.texts("hint", "tap").back().substr(4));
-    Vec2 point;
-    tap >> point.x >> point.y;
-    EXPECT_TRUE(game.visible_area().contains(point)) << point.y;
-    EXPECT_NEAR(point.y, game.sprite("KRV_Dustbin_Back.png").position.y + 70, 1);
+    Vec2 told;
+    tap >> told.x >> told.y;
+    const Vec2 shown = pointer().position;
 
-    // As the dustbin takes a piece in with a thud, the next can be taken.
-    game.slide(point);
+    game.slide(told);
+    ASSERT_TRUE(game.wait_until([&] { return !dustbin.busy(); }, 1));
+    const Vec2 rim = dustbin.position + Vec2{0, 70};
+    EXPECT_TRUE(game.visible_area().contains(rim));
+    for (const Vec2 hint : {told, shown}) EXPECT_LT(distance(hint, rim), 1) << hint.x << " " << hint.y;
+
     game.up();
-    game.wait(0.2);
-    ASSERT_TRUE(game.sprite("KRV_Dustbin_Back.png").busy());
-    EXPECT_TRUE(game.pick(game.sprite("KRV_Garbage_2.png")));
+    game.wait(1);
+    EXPECT_EQ(game.trace.count("sound", "Trash_Object"), 1);
 }
 
 TEST_F(Rescue, TheFreshenerReleasedOnItsLastPuffFinishesTheStepOnce) {
