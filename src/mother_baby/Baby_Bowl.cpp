@@ -1,7 +1,5 @@
 #include "mother_baby/Baby_Bowl.h"
 
-#include <algorithm>
-
 #include "shell/Effects.h"
 #include "shell/Game_State.h"
 #include "shell/Hint_Gesture.h"
@@ -27,6 +25,7 @@ constexpr std::array<Food_Piece, 8> Food_Pieces{{
 // The arrow bobs between the two.
 constexpr Vec2 Arrow_Place{320, 390};
 constexpr Vec2 Arrow_Low{320, 380};
+constexpr float Fingertip = 20;
 
 Sprite& Add_Hidden(Node& screen, const std::string& image, Vec2 at, int z) {
     return screen.add_sprite(image, {.at = at, .scale = Item_Scale, .z = z, .visible = false});
@@ -70,12 +69,13 @@ void Baby_Bowl::Offer() {
               {Arrow_Tip(Arrow_Place + (Arrow_Low - Arrow_Place) * 0.5)});
 }
 
-// The arrow points down at the bowl from a little above it: a finger on its tip, wherever the bob has taken it, feeds
-// the baby too, and one on the arrow's body or beside it does not.
+// The arrow points down at the bowl from a little above it: a finger on the bowl's front, or within a fingertip of the
+// arrow's tip wherever the bob has taken it, feeds the baby. One beside the bowl, or higher up the arrow, does not.
 bool Baby_Bowl::Tapped_At(Vec2 point) const {
-    Rect area = front.box();
-    area.height = std::max(area.height, Arrow_Tip(Arrow_Place).y - area.y);
-    return area.contains(point);
+    const Vec2 low = Arrow_Tip(Arrow_Low);
+    const float bob = Arrow_Tip(Arrow_Place).y - low.y;
+    const Rect tip{low.x - Fingertip, low.y - Fingertip, 2 * Fingertip, bob + 2 * Fingertip};
+    return front.box().contains(point) || tip.contains(point);
 }
 
 Vec2 Baby_Bowl::Arrow_Tip(Vec2 arrow_at) const {

@@ -17,7 +17,7 @@ public:
     // An arrow asks for a tap, from Offer until Lift.
     void Offer();
     bool Offered() const { return arrow.visible; }
-    // On the bowl or at its arrow's tip, in the screen's space.
+    // On the bowl's front or within a fingertip of its arrow's tip, in the screen's space.
     bool Tapped_At(Vec2 point) const;
     void Lift();
     // It is back on the floor after 4 s.

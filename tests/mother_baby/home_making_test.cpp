@@ -152,24 +152,42 @@ TEST_F(Home, TheBowlIsServedOnlyWhenFullAndTheDrinkEndsTheLevel) {
 }
 
 // The arrow points at the bowl from a little above it.
-TEST_F(Home, TheBowlTakesATapOnItselfOrAtItsArrowsTipAlone) {
+struct Bowl_Tap {
+    Vec2 at;
+    bool lifts;
+    const char* where;
+
+    friend std::ostream& operator<<(std::ostream& out, const Bowl_Tap& tap) { return out << tap.where; }
+};
+
+class HomeBowl : public LevelTest, public testing::WithParamInterface<Bowl_Tap> {
+protected:
+    HomeBowl() : LevelTest("Home_Making", 2.1) {}
+};
+
+TEST_P(HomeBowl, IsLiftedByATapOnItsFrontOrWithinAFingertipOfItsArrowsTip) {
     start_at(Meal);
     const Sprite& bowl = game.sprite("HM_Bowl_Up.png");
     const Vec2 floor = bowl.position;
     game.wait(1);
     game.drag(game.sprite("HM_FoodTool.png").position, {300, 440});
-    const std::size_t poured = game.trace.lines().size();
     ASSERT_TRUE(game.wait_until([&] { return game.trace.count("hint", "tap 320 346") == 1; }, 5));
 
-    for (const Vec2 beside : {Vec2{215, 420}, Vec2{320, 356}}) {
-        game.tap(beside);
-        game.wait(0.6);
-        EXPECT_LT(distance(bowl.position, floor), 0.01) << beside.x << " " << beside.y;
-    }
-    EXPECT_EQ(follow_next_hint(game, poured), "tap 320 346");
+    game.tap(GetParam().at);
     game.wait(0.6);
-    EXPECT_NEAR(bowl.position.y, 411.95, 0.01);
+    EXPECT_EQ(distance(bowl.position, floor) > 100, GetParam().lifts) << GetParam().where;
 }
+
+INSTANTIATE_TEST_SUITE_P(, HomeBowl,
+                         testing::Values(Bowl_Tap{{311, 267}, true, "the bowl's middle"},
+                                         Bowl_Tap{{212, 318}, true, "the top left corner of its front"},
+                                         Bowl_Tap{{320, 351}, true, "the arrow's tip, at the top of its bob"},
+                                         Bowl_Tap{{320, 341}, true, "the tip, at the bottom"},
+                                         Bowl_Tap{{338, 369}, true, "a fingertip off the tip"},
+                                         Bowl_Tap{{215, 345}, false, "above the bowl's left"},
+                                         Bowl_Tap{{405, 345}, false, "above its right"},
+                                         Bowl_Tap{{215, 420}, false, "beside the arrow"},
+                                         Bowl_Tap{{320, 400}, false, "on the arrow, well above its tip"}));
 
 // Tools that work away from the finger, a mop that waits for one more move after its last stain, parts held above the
 // finger, and a bowl that its arrow points at from above.
