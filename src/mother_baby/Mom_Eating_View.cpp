@@ -126,8 +126,12 @@ void Mom_Eating_View::Serve() {
     sandwich->visible = Wish() == Sandwich;
 }
 
+// From the food on the plate, between both toasts while both are there; from the spoon, not the soup in the bowl.
 void Mom_Eating_View::Feeding_Hint(double wait) {
-    MEV_Hand->OneWayMove({329.39, 268.42}, {420, 730}, -140, wait, 0.5, Endless);
+    Vec2 food{329.39, 268.42};
+    if (Wish() == Fruit_Bowl) food = spoon->position;
+    if (Wish() == Toast && bites > 0) food = First(toasts, [](const Sprite& toast) { return toast.visible; })->position;
+    MEV_Hand->OneWayMove(food, {420, 730}, -140, wait, 0.5, Endless);
 }
 
 // ---- Touches ----

@@ -84,6 +84,10 @@ void Tell_Hint(const Node& space, Node& shown_by, Hint_Gesture::Kind kind, std::
     Hint_Watch::last = &shown_by.add<Hint_Watch>({.tag = 0});
 }
 
+bool Watches_A_Hint(const Node& node) {
+    return dynamic_cast<const Hint_Watch*>(&node) != nullptr;
+}
+
 void End_Hint(const Node& shown_by) {
     if (Hint_Watch::last && Hint_Watch::last->parent() == &shown_by) Hint_Watch::last->Went();
 }

@@ -8,6 +8,7 @@
 #include "shell/Effects.h"
 #include "shell/activity/Held_Tool.h"
 #include "shell/activity/Hints.h"
+#include "shell/menus/MainScreen.h"
 #include "support/hint_follower.h"
 #include "support/ordeal.h"
 #include "support/player.h"
@@ -47,6 +48,9 @@ const std::vector<Without_Hint>& steps_without_hint() {
         {{"KittyWakeup_View1", 2}, "furnishing the bedroom"},
         {{"KittyWakeup_View1", 3}, "the next button"},
         {{"Mom_Doctor_View", 8}, "the baby is born"},
+        {{"Mom_Eating_View", 0}, "the soup's spoonfuls after the first"},
+        {{"Mom_Eating_View", 1}, "the same"},
+        {{"Mom_Eating_View", 2}, "the same"},
         {{"Mom_Dressup_View", -1}, "choosing clothes"},
         {{"RoomDecoration_View", 3}, "the decoration panel"},
         {{"Shopping_View", 0}, "picking what is on the list"},
@@ -59,28 +63,62 @@ const std::vector<Without_Hint>& steps_without_hint() {
     return steps;
 }
 
+// The steps whose drag with a tool ends where nothing comes of it, while the hint told along it leads on from
+// elsewhere.
+struct Led_Elsewhere {
+    const char* screen;
+    int step;
+    const char* why;
+};
+
+const std::vector<Led_Elsewhere>& drags_led_elsewhere() {
+    static const std::vector<Led_Elsewhere> steps{
+        {"Brush_Bath_Mouth_View", 8, "the soap's ghost comes to her face, and the hand rubs round the next spot"},
+        {"Brush_Bath_Mouth_View", 9, "the hand brings the shower to her face, and then rubs round the next spot"},
+        {"KittyBath_View", 5, "the soap's ghost comes to her head, and the hand sways over the next spot still dry"},
+        {"KittyBath_View1", 0, "the towel's ghost comes to her chest, and the hand sways over the next drop"},
+        {"KittyRescue_View", 10,
+         "the cutter's ghost comes to the middle of the paw, and the pointer shows the next nail"},
+        {"KittyRescue_View", 11, "the same for the trimmer"},
+        {"KittyRescue_View", 12, "the same for the skin cutter"},
+        {"KittyRescue_View", 16, "the magnifier's ghost comes to the ear, and the pointer shows where its bugs walk"},
+    };
+    return steps;
+}
+
+Follow_Options options_for(std::uint32_t seed) {
+    Follow_Options options{.misses = seed % 2 == 0};
+    for (const Led_Elsewhere& step : drags_led_elsewhere())
+        options.drags_led_elsewhere.insert({step.screen, step.step});
+    return options;
+}
+
 std::string told(const Unhinted& step) {
     return fmt::format("{} step {}{}", step.screen, step.step, step.holding ? ", with a tool taken" : "");
 }
 
 class EveryScreen : public testing::TestWithParam<std::string> {};
 
+// On the even seeds the child misses once at each step where it carries something.
 TEST_P(EveryScreen, IsFinishedByDoingWhatItsHintsShowWithEachKittyOnEachScreenShape) {
     std::map<Unhinted, int> unhinted;
     for (std::uint32_t seed = 1; seed <= 12; ++seed) {
         Game game(varied(seed));
         game.open(GetParam());
-        const Following following = follow_hints(game);
+        const Following following = follow_hints(game, options_for(seed));
         EXPECT_EQ(following.fault, "") << "seed " << seed;
         for (const auto& [step, gestures] : following.unhinted) unhinted[step] += gestures;
     }
+    // The screens that this one pushes are followed too.
+    std::set<Unhinted> listed;
     std::set<Unhinted> expected;
     for (const Without_Hint& step : steps_without_hint()) {
+        listed.insert(step.step);
         if (step.step.screen == GetParam()) expected.insert(step.step);
     }
     for (const auto& [step, gestures] : unhinted) {
         std::cerr << "no hint: " << told(step) << ": " << gestures << " gestures of the player\n";
-        EXPECT_TRUE(expected.contains(step)) << told(step) << " was handed to the player, and shows a hint";
+        EXPECT_TRUE(listed.contains(step)) << told(step) << " was handed to the player, and shows a hint";
     }
     for (const Unhinted& step : expected) {
         EXPECT_TRUE(unhinted.contains(step)) << told(step) << " is listed without a hint, and never went to the player";
@@ -111,7 +149,7 @@ private:
     int steps = 0;
 };
 
-// Wriggling bugs, each caught by a tap where the hint shows it; the last one caught ends the screen.
+// Wriggling bugs, each caught by a tap where the hint shows it; the last one caught ends the level.
 class Bug_Hunt : public Activity {
 public:
     Bug_Hunt() : Activity({.direction = Left_Row, .hint_z = 3}) {
@@ -133,24 +171,174 @@ private:
     void Point_At_Next() {
         const Sprite* next = First(bugs, [](const Sprite& one) { return one.visible; });
         if (next) return hint_layer->TapEffect(next->position, 0.5, 1, Endless, 0);
-        director().replace(scene_of<Layer>);
+        panel->Level_Complete_Call();
     }
 
     std::vector<Sprite*> bugs;
 };
 
+// A tap on the hint, which then goes; nothing comes of it, and no hint stands after it.
+class Hint_That_Goes : public Activity {
+public:
+    Hint_That_Goes() : Activity({.direction = Left_Row, .hint_z = 3}) {
+        hint_layer->TapEffect({100, 900}, 0, 1, Endless, 0);
+    }
+
+private:
+    void Touch_Began() override { hint_layer->HideHand(); }
+};
+
+// A tool carried from its thumb to a box: the hint before the pick is a hand that drags it, the one told as it is
+// picked a hand that taps. Let go elsewhere, it flies home, and each pick counts on the thumb's tag, as some screens
+// do. A drop that misses may bring a hint of its own.
+struct Carry_Hints {
+    Vec2 drag_to;
+    Vec2 tap_at;
+    std::optional<Vec2> after_a_miss{};
+};
+
+class Carry : public Activity {
+public:
+    static inline Carry_Hints hints;
+    static constexpr Vec2 Thumb_Place{100, 200};
+    static constexpr Rect Box{400, 600, 120, 120};
+
+    Carry() : Activity({.direction = Left_Row, .hint_z = 3}) {
+        thumb = &add_sprite(kitty_asset("KRV_EP_Bug_1.png"), {.at = Thumb_Place});
+        held = &add<Held_Tool>({.z = 2});
+        hint_layer->OneWayMove(Thumb_Place, hints.drag_to, 0, 0, 1, Endless);
+    }
+
+private:
+    void Touch_Began() override {
+        if (tool_held || !thumb->visible || !thumb->box().contains(touch_point)) return;
+        tool_held = true;
+        ++thumb->tag;
+        thumb->visible = false;
+        held->Take(thumb->image_path(), touch_point, {.anchor = {0.5, 0.5}, .scale = 1});
+        hint_layer->TapEffect(hints.tap_at, 0, 1, Endless, 0);
+    }
+    void Touch_Moved() override {
+        if (tool_held) held->position = touch_point;
+    }
+    void Touch_Ended() override {
+        if (!std::exchange(tool_held, false)) return;
+        if (Box.contains(touch_point)) {
+            held->visible = false;
+            hint_layer->HideHand();
+            return panel->Level_Complete_Call();
+        }
+        held->Send_Home(*thumb, 0.1);
+        if (hints.after_a_miss) return hint_layer->OneWayMove(Thumb_Place, *hints.after_a_miss, 0, 0, 1, Endless);
+        hint_layer->OneWayMove(Thumb_Place, hints.drag_to, 0, 0, 1, Endless);
+    }
+
+    Sprite* thumb = nullptr;
+    Held_Tool* held = nullptr;
+};
+
+// Pushes the next screen from a tap on the hint; once back, the hint shows the bug, whose tap ends the level.
+class Pushing : public Activity {
+public:
+    static inline bool child_leaves_for_the_menu = false;
+
+    Pushing() : Activity({.direction = Left_Row, .hint_z = 3}) { hint_layer->TapEffect({200, 900}, 0, 1, Endless, 0); }
+
+private:
+    class Pushed : public Activity {
+    public:
+        Pushed() : Activity({.direction = Left_Row, .hint_z = 3}) {
+            hint_layer->TapEffect({300, 500}, 0, 1, Endless, 0);
+        }
+
+    private:
+        void Touch_Began() override {
+            if (distance(touch_point, {300, 500}) > 40) return;
+            if (child_leaves_for_the_menu) return void(director().replace(MainScreen::createScene));
+            director().pop();
+        }
+    };
+
+    void Touch_Began() override {
+        if (distance(touch_point, {200, 900}) < 40 && !pushed) {
+            pushed = true;
+            hint_layer->HideHand();
+            director().push(scene_of<Pushed>, fade_up(0.5));
+            // A covered screen stands still: this runs once it is back.
+            return run(delay(0.6), [this] { hint_layer->TapEffect({400, 300}, 0, 1, Endless, 0); });
+        }
+        if (pushed && distance(touch_point, {400, 300}) < 40) panel->Level_Complete_Call();
+    }
+
+    bool pushed = false;
+};
+
 class TheFollower : public testing::Test {
 protected:
     template <class Screen>
-    Following follow() {
+    Following follow(const Follow_Options& options = {}) {
         game.open("MainScreen");
         director().replace(scene_of<Screen>);
         game.frame();
-        return follow_hints(game);
+        return follow_hints(game, options);
     }
 
     Game game;
 };
+
+TEST_F(TheFollower, FindsAHintThatLeadsToNothingAndGoesBeforeThePlayerTakesOver) {
+    EXPECT_THAT(follow<Hint_That_Goes>().fault,
+                testing::HasSubstr("`hint tap 100 900` was followed, and nothing came of it, and then it went"));
+}
+
+// The hint told as the tool is picked takes over only at the drag's end, where it must lead on, or the drag by itself
+// must come to something.
+struct Carried {
+    const char* what;
+    Carry_Hints hints;
+    const char* fault;
+};
+
+class CarriedAlongAHint : public TheFollower, public testing::WithParamInterface<Carried> {};
+
+TEST_P(CarriedAlongAHint, IsTrueByItself) {
+    Carry::hints = GetParam().hints;
+    const Following following = follow<Carry>({.misses = true});
+    if (*GetParam().fault == 0) {
+        EXPECT_EQ(following.fault, "");
+        EXPECT_TRUE(game.level_complete());
+    } else {
+        EXPECT_THAT(following.fault, testing::HasSubstr(GetParam().fault));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , CarriedAlongAHint,
+    testing::Values(Carried{"IntoTheBoxWhileTheTapShowsItsRim", {.drag_to = {460, 660}, .tap_at = {460, 730}}, ""},
+                    Carried{
+                        "ShortOfTheBoxWhileTheTapShowsIt",
+                        {.drag_to = {300, 500}, .tap_at = {460, 660}},
+                        "Carry step -1: `hint drag 100 200 300 500` ends at (300, 500), where nothing comes of it, and "
+                        "`hint tap 460 660`, told along it, leads on from elsewhere"},
+                    Carried{"ShortOfTheBoxWhereTheTapLeadsOn",
+                            {.drag_to = {300, 500}, .tap_at = {310, 510}},
+                            "Carry step -1: `hint tap 310 510` was followed 3 times in a row, and nothing came of it"},
+                    Carried{"IntoTheBoxAfterAMissThatShowsNothing",
+                            {.drag_to = {460, 660}, .tap_at = {460, 730}, .after_a_miss = Vec2{100, 900}},
+                            "`hint drag 100 200 100 900` ends at (100, 900), where nothing comes of it"}),
+    [](const auto& test) { return test.param.what; });
+
+TEST_F(TheFollower, FollowsAPushedScreenAndComesBackToFinish) {
+    Pushing::child_leaves_for_the_menu = false;
+    EXPECT_EQ(follow<Pushing>().fault, "");
+    EXPECT_TRUE(game.level_complete());
+    EXPECT_EQ(game.trace.texts("hint", "tap"), (std::vector<std::string>{"tap 200 900", "tap 300 500", "tap 400 300"}));
+}
+
+TEST_F(TheFollower, FailsAScreenThatLeavesForAMenu) {
+    Pushing::child_leaves_for_the_menu = true;
+    EXPECT_EQ(follow<Pushing>().fault, "Pushed step -1: left for the menu MainScreen");
+}
 
 TEST_F(TheFollower, FindsAHintThatLeadsToNothingWhereThingsMoveByThemselves) {
     const Following following = follow<Hint_Onto_Nothing>();

@@ -72,6 +72,19 @@ TEST_F(Loaded, SlotAlphaSurvivesAnimationsAndUnknownNamesDoNothing) {
     EXPECT_TRUE(cat.box().empty());
 }
 
+TEST_F(Loaded, WhatASkeletonWearsChangesWithItsSlotsAndNotWithItsAnimations) {
+    auto& cat = root->add<Skeleton>({}, "s.json", "s.atlas");
+    const std::size_t dressed = cat.dress();
+    cat.loop("Grab");
+    frames(40);
+    EXPECT_EQ(cat.dress(), dressed);
+    cat.set_attachment("Paw", "");
+    const std::size_t bare = cat.dress();
+    EXPECT_NE(bare, dressed);
+    cat.set_slot_alpha("Paw", 0.5F);
+    EXPECT_NE(cat.dress(), bare);
+}
+
 TEST_F(Loaded, FreeParticlesStayBehindAndGroupedOnesComeAlong) {
     for (const auto& [positioning, x] : {std::pair{Positioning::Free, 100}, std::pair{Positioning::Grouped, 300}}) {
         auto& system = root->add<Particles>({.at = {100, 500}, .scale = 2, .rotation = 90}, "p.plist", positioning);

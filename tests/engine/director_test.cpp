@@ -53,6 +53,22 @@ TEST_F(Scenes, ACoveredSceneRunsThroughTheTransitionThenIsFrozenUntilThePop) {
     EXPECT_EQ(said, "ab");
 }
 
+TEST_F(Scenes, KeepsTheScenesThatStayThroughTheChangeUnderWay) {
+    const Scene& first = *director().front();
+    director().push(scene_of<Layer>, fade_up(0.5));
+    const Scene& pushed = *director().front();
+    EXPECT_TRUE(director().keeps(first));
+    EXPECT_TRUE(director().keeps(pushed));
+    frames(40);
+    director().pop();
+    EXPECT_TRUE(director().keeps(first));
+    EXPECT_FALSE(director().keeps(pushed));
+    frames(1);
+    director().replace(scene_of<Layer>, fade(0.5));
+    EXPECT_FALSE(director().keeps(first));
+    EXPECT_TRUE(director().keeps(*director().front()));
+}
+
 TEST_F(Scenes, AReplacementDropsCoveredScenesAndPoppingTheLastQuits) {
     director().push(scene_of<Layer>);
     frames(1);

@@ -241,9 +241,9 @@ bool Game::play_until(const std::function<bool()>& condition) {
     return condition();
 }
 
-void Game::play_one_turn() {
+void Game::play_one_turn(const std::function<bool()>& cut_short) {
     if (!activity()) return;
-    interrupts_ = [scene = director().front()] { return director().front() != scene; };
+    interrupts_ = [&, scene = director().front()] { return director().front() != scene || (cut_short && cut_short()); };
     try {
         take_turn();
     } catch (const Interruption&) {

@@ -101,8 +101,8 @@ public:
     bool play_until(const std::function<bool()>& condition);
     // Until the step has begun, in the screen that is running by then.
     bool play_to_step(int step);
-    // One gesture of the screen's player, cut short only if the screen changes.
-    void play_one_turn();
+    // One gesture of the screen's player, cut short if the screen changes, or once `cut_short` is true after a frame.
+    void play_one_turn(const std::function<bool()>& cut_short = {});
 
     // Looking.
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <tuple>
 
@@ -24,16 +25,25 @@ struct Unhinted {
 };
 
 struct Following {
-    // Empty once the screen has ended: replaced by the next, popped, or its level complete.
+    // Empty once the screen has finished: its level complete, or the level gone on to another of its screens.
     std::string fault;
     // How many gestures the player made at each.
     std::map<Unhinted, int> unhinted;
 };
 
-// Follows the hints of the screen that is running now, from those told as it was built, until it ends. A hint
-// followed three times in a row with nothing that a child can change coming of it is a fault, and so are a hint that
-// stands and never shows, and a screen that has not ended after 20 minutes.
-Following follow_hints(Game& game);
+struct Follow_Options {
+    // Lets go halfway along the first drag with a tool at each step, and follows what shows next.
+    bool misses = false;
+    // Steps whose drag with a tool ends where nothing comes of it, told by their screen to lead on elsewhere.
+    std::set<std::pair<std::string, int>> drags_led_elsewhere{};
+};
+
+// Follows the hints of the screen that is running now, from those told as it was built, through the screens that it
+// pushes and back, until it finishes. A hint followed three times in a row with nothing that a child can change coming
+// of it is a fault, and so are: a hint that leads nowhere and goes, a drag with a tool that leads nowhere while the
+// hint told along it leads on from elsewhere, a hint that stands and never shows, any other ending of the screen, and
+// a screen that has not ended after 20 minutes.
+Following follow_hints(Game& game, const Follow_Options& options = {});
 
 // Waits for a hint that started at or after that line of the trace, does what it shows once, and lifts the finger.
 // The hint's trace text, or nothing if none showed within a few seconds. For a test of one hint.

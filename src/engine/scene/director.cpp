@@ -1,5 +1,6 @@
 #include "engine/scene/director.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/input/input.h"
@@ -55,6 +56,14 @@ Scene* Director::front() const {
 
 bool Director::in_front(const Node& node) const {
     return node.parent() ? in_front(*node.parent()) : &node == front();
+}
+
+bool Director::keeps(const Scene& scene) const {
+    if (change_ && change_->move != Move::Pop && change_->incoming.get() == &scene) return true;
+    if (change_ && change_->move == Move::Replace) return false;
+    const std::size_t staying = stack_.size() - (change_ && change_->move == Move::Pop ? 1 : 0);
+    return std::any_of(stack_.begin(), stack_.begin() + static_cast<long>(staying),
+                       [&](const ScenePtr& one) { return one.get() == &scene; });
 }
 
 void Director::finish_change() {

@@ -58,6 +58,8 @@ public:
     // The scene that has the input, or will have it when the change is over.
     Scene* front() const;
     bool in_front(const Node& node) const;
+    // Whether the scene is on the stack, in front or covered, and stays there through the change under way.
+    bool keeps(const Scene& scene) const;
 
     // While paused no time passes, and no input is kept for later.
     void set_paused(bool paused);

@@ -133,6 +133,16 @@ void Skeleton::set_attachment(std::string_view slot, std::string_view attachment
     posed_ = false;
 }
 
+std::size_t Skeleton::dress() const {
+    std::size_t digest = slots_.size();
+    for (const SlotState& slot : slots_) {
+        const auto shown = static_cast<std::size_t>(std::lround(slot.alpha * 255)) * 65599 +
+                           static_cast<std::size_t>(slot.attachment + 1);
+        digest = digest * 1000003 ^ shown;
+    }
+    return digest;
+}
+
 Image* Skeleton::page(std::size_t index) {
     if (!pages_[index]) pages_[index] = assets().image(data_->pages[index]);
     return pages_[index].get();

@@ -38,6 +38,8 @@ public:
     void hide_slot(std::string_view slot) { set_slot_alpha(slot, 0); }
     // An empty name clears it.
     void set_attachment(std::string_view slot, std::string_view attachment);
+    // Of what its slots show where no animation says otherwise: it changes with what is put on or taken off.
+    std::size_t dress() const;
 
     // A hidden slot's pages are loaded when it is first shown. This decodes them ahead, and keeps them until the next
     // purge, or for as long as what it returns is held.

@@ -42,10 +42,10 @@ const std::array<View::Plan, View::Row_Count> View::Plans{{
     {.tool = {.thumb = "KRV_RoomFreshner_Thumb.png", .on_plate = {324.49, 291.17},
               .image = "KRV_RoomFreshner_Use_1.png", .grip = {{0.5, 0.5}}, .fills_bar = true},
      .touched = &View::Scatter_Flowers, .moved = &View::RoomFreshner_Action, .hand_over = Swap_Tools},
-    // Dirt_Brush
+    // Dirt_Brush, whose ghost goes to (315.73, 757.44) while the first dirt is there, and to the next one after it
     {.tool = {.thumb = "KRV_DirtBrush_Thumb.png", .on_plate = {335.87, 232.86},
               .image = "KRV_Dirtbrush_Use.png", .grip = {{0.9, 0.3}}, .probe = {-150, 20}, .fills_bar = true},
-     .ghost = At(315.73, 757.44), .pointer = Target(150, -40), .moved = &View::DirtClean_Action,
+     .ghost = Target(3.41, -50.34), .pointer = Target(150, -40), .moved = &View::DirtClean_Action,
      .hand_over = Swap_Tools},
     // Cream
     {.tool = {.thumb = "KRV_Cream_Thumb.png", .on_plate = {318.8, 210.11},
