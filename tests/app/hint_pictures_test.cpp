@@ -20,6 +20,7 @@
 
 #include "engine/scene/draw_list.h"
 #include "engine/skeleton/skeleton_data.h"
+#include "kitty_care/hygiene_health/Brush_Bath_Mouth_View.h"
 #include "mother_baby/Home_Making.h"
 #include "shell/activity/Hints.h"
 #include "support/player.h"
@@ -566,11 +567,39 @@ Finding check(const std::string& screen, const Told& line, const std::vector<Hol
     return line.text.starts_with("drag") ? check_drag(line, what) : check_rub(line, what);
 }
 
+// What the ghosts and places came to, over a screen's runs.
+struct Tally {
+    int tool_lines = 0;
+    float farthest = 0;
+};
+
+// Judges each line, and counts those that showed only a ghost or a place. Each step that shows one has it judged at
+// least once, whole.
+void judge(const std::string& screen, Size shape, const std::vector<Told>& told, const std::vector<Hold>& holds,
+           Tally& tally) {
+    std::map<int, bool> tool_judged;
+    for (const Told& line : told) {
+        const Finding finding = check(screen, line, holds);
+        EXPECT_EQ(finding.fault, "") << screen << " step " << line.step << " on " << shape.width << " x "
+                                     << shape.height << ": `hint " << line.text << "`, " << finding.where;
+        const bool tool_only =
+            std::none_of(line.frames.begin(), line.frames.end(), [](auto one) { return one; }) &&
+            std::any_of(line.tool_frames.begin(), line.tool_frames.end(), [](auto one) { return one; });
+        if (!tool_only) continue;
+        tool_judged[line.step] = tool_judged[line.step] || line.whole;
+        tally.tool_lines += line.whole ? 1 : 0;
+        tally.farthest = std::max(tally.farthest, finding.off);
+    }
+    for (const auto& [step, judged] : tool_judged) {
+        EXPECT_TRUE(judged) << screen << " step " << step << " on " << shape.width << " x " << shape.height
+                            << ": no ghost or place was looked at until it had gone its way";
+    }
+}
+
 class HintPictures : public testing::TestWithParam<std::string> {};
 
 TEST_P(HintPictures, ShowWhereTheirLinesSayOnEachScreenShape) {
-    int tool_lines = 0;
-    float farthest = 0;
+    Tally tally;
     for (const Size shape : Screen_Shapes) {
         Game game({.screen = shape});
         game.open(GetParam());
@@ -589,31 +618,41 @@ TEST_P(HintPictures, ShowWhereTheirLinesSayOnEachScreenShape) {
             told = std::move(onlooker.told);
             holds = std::move(onlooker.holds);
         }
-        // Each step that shows a ghost or a place has it judged at least once, whole.
-        std::map<int, bool> tool_judged;
-        for (const Told& line : told) {
-            const Finding finding = check(GetParam(), line, holds);
-            EXPECT_EQ(finding.fault, "") << GetParam() << " step " << line.step << " on " << shape.width << " x "
-                                         << shape.height << ": `hint " << line.text << "`, " << finding.where;
-            const bool tool_only =
-                std::none_of(line.frames.begin(), line.frames.end(), [](auto one) { return one; }) &&
-                std::any_of(line.tool_frames.begin(), line.tool_frames.end(), [](auto one) { return one; });
-            if (!tool_only) continue;
-            tool_judged[line.step] = tool_judged[line.step] || line.whole;
-            tool_lines += line.whole ? 1 : 0;
-            farthest = std::max(farthest, finding.off);
-        }
-        for (const auto& [step, judged] : tool_judged) {
-            EXPECT_TRUE(judged) << GetParam() << " step " << step << " on " << shape.width << " x " << shape.height
-                                << ": no ghost or place was looked at until it had gone its way";
-        }
+        judge(GetParam(), shape, told, holds, tally);
     }
-    RecordProperty("tool_lines", tool_lines);
-    RecordProperty("tool_farthest", fmt::format("{:.2f}", farthest));
+    RecordProperty("tool_lines", tally.tool_lines);
+    RecordProperty("tool_farthest", fmt::format("{:.2f}", tally.farthest));
 }
 
 INSTANTIATE_TEST_SUITE_P(, HintPictures, testing::ValuesIn(activity_screens()),
                          [](const auto& test) { return test.param; });
+
+// The player brushes both patches in one go, so the ghost for the second only shows once the first is clean: the
+// child follows the first ghost and brushes there.
+TEST(BrushGhosts, ShowWhereTheirLinesSayOnceTheFirstPatchIsClean) {
+    for (const Size shape : Screen_Shapes) {
+        Game game({.screen = shape});
+        game.open("Brush_Bath_Mouth_View");
+        ASSERT_TRUE(game.play_to_step(Brush_Bath_Mouth_View::Brush_Teeth));
+        Onlooker onlooker(game);
+        const auto ghost = [&](const std::string& other) {
+            return std::find_if(onlooker.told.begin(), onlooker.told.end(), [&](const Told& line) {
+                return line.step == Brush_Bath_Mouth_View::Brush_Teeth && line.text.starts_with("drag") &&
+                       line.text != other && line.whole;
+            });
+        };
+        ASSERT_TRUE(game.wait_until([&] { return ghost("") != onlooker.told.end(); }, 6)) << shape.width;
+        const Told first = *ghost("");
+        game.down(first.points.front());
+        game.slide(first.points.back());
+        game.rub(first.points.back(), first.points.back() + Vec2{0, -20}, 1.5);
+        game.up();
+        ASSERT_TRUE(game.wait_until([&] { return ghost(first.text) != onlooker.told.end(); }, 6)) << shape.width;
+        Tally tally;
+        judge("Brush_Bath_Mouth_View", shape, {*ghost(first.text)}, onlooker.holds, tally);
+        EXPECT_EQ(tally.tool_lines, 1) << ghost(first.text)->text;
+    }
+}
 
 }  // namespace
 }  // namespace harness
