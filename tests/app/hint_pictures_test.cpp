@@ -1,12 +1,16 @@
 // Each hint's `hint` line against its picture as the frame draws it: a tap is where the fingertip or the arrow's point
 // comes to, a drag starts where the hand starts and ends where it stops, and a rub is the centre of the hand's round.
-// The players play; while a hint shows, the child holds still and looks. Ghosts have a test of their own.
+// A ghost of the tool, and the home's silhouette of a part, show where the tool goes: its line is where the finger goes
+// so that the tool, as the screen holds it, covers them. The players play; while a hint shows, the child holds still
+// and looks.
 #include <gtest/gtest.h>
 
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -16,6 +20,7 @@
 
 #include "engine/scene/draw_list.h"
 #include "engine/skeleton/skeleton_data.h"
+#include "kitty_care/hygiene_health/Brush_Bath_Mouth_View.h"
 #include "mother_baby/Home_Making.h"
 #include "shell/activity/Hints.h"
 #include "support/player.h"
@@ -78,14 +83,16 @@ bool shows(const DrawList::Batch& batch, std::span<const DrawList::Vertex> quad,
            close(from.y, picture.part.y) && close(std::abs(quad[2].uv.x - quad[0].uv.x), picture.part.width);
 }
 
-std::vector<Sight> hint_sights(Game& game) {
-    const DrawList& frame = game.engine().build_frame();
+// A point of the frame, in the running screen's design space.
+Vec2 in_screen(const Game& game, const DrawList& frame, Vec2 pixel) {
     const Size design = director().design_size();
     const Size pixels = frame.frame_size();
-    const auto in_screen = [&](Vec2 pixel) {
-        return game.screen().to_local(
-            {pixel.x * design.width / pixels.width, (pixels.height - pixel.y) * design.height / pixels.height});
-    };
+    return game.screen().to_local(
+        {pixel.x * design.width / pixels.width, (pixels.height - pixel.y) * design.height / pixels.height});
+}
+
+std::vector<Sight> hint_sights(Game& game, const DrawList& frame) {
+    const auto in_screen = [&](Vec2 pixel) { return harness::in_screen(game, frame, pixel); };
     std::vector<Sight> sights;
     for (const DrawList::Batch& batch : frame.batches()) {
         for (auto quad = frame.vertices(batch); !quad.empty(); quad = quad.subspan(4)) {
@@ -111,6 +118,60 @@ std::vector<Sight> hint_sights(Game& game) {
     return sights;
 }
 
+// Hints that show the place itself, without a hand: where the part goes, on the home.
+bool shows_the_place_itself(const std::string& screen, int step) {
+    return screen == "Home_Making" && step == Home_Making::Building;
+}
+
+// The picture of the tool that shows where it goes, as drawn: a ghost, see-through, or the home's place for a part,
+// darkened as it flashes. Its middle, and its picture.
+struct Tool_Sight {
+    Vec2 centre;
+    std::string image;
+};
+
+std::string file_of(const std::string& path) {
+    return path.substr(path.rfind('/') + 1);
+}
+
+using Rgba = std::array<std::uint8_t, 4>;
+
+std::optional<Tool_Sight> tool_sight(const Game& game, const DrawList& frame) {
+    const auto middle = [&](std::span<const DrawList::Vertex> quad) {
+        return in_screen(game, frame, (quad[0].position + quad[2].position) * 0.5);
+    };
+    const auto quads = [&](const auto& take) {
+        std::vector<std::pair<Vec2, std::string>> found;
+        for (const DrawList::Batch& batch : frame.batches()) {
+            if (!batch.image) continue;
+            for (auto quad = frame.vertices(batch); !quad.empty(); quad = quad.subspan(4)) {
+                if (take(file_of(batch.image->path), quad[0].rgba)) found.emplace_back(middle(quad), batch.image->path);
+            }
+        }
+        return found;
+    };
+    std::optional<Tool_Sight> best;
+    for (const Ghost_Hint* ghost : game.all<Ghost_Hint>()) {
+        if (!ghost->visible || ghost->opacity == 0 || ghost->image_path().empty()) continue;
+        // Of the see-through pictures like it, the one where the ghost stands: the tool itself is opaque.
+        const std::string image = file_of(ghost->image_path());
+        const auto see_through = [&](const std::string& file, const Rgba& rgba) {
+            return file == image && rgba[3] > 0 && rgba[3] < 255;
+        };
+        const Vec2 near = game.centre_of(*ghost);
+        for (const auto& [centre, path] : quads(see_through)) {
+            if (!best || distance(centre, near) < distance(best->centre, near)) best = Tool_Sight{centre, path};
+        }
+    }
+    if (best || !game.activity() || !shows_the_place_itself(game.screen_name(), game.step())) return best;
+    // The part held is the same picture, in its own colours.
+    const auto darkened = [](const std::string& file, const Rgba& rgba) {
+        return file.starts_with("HM_SetPart_") && std::max({rgba[0], rgba[1], rgba[2]}) <= 150;
+    };
+    for (const auto& [centre, path] : quads(darkened)) best = Tool_Sight{centre, path};
+    return best;
+}
+
 // ---- A line and what showed while it was the last ----
 
 struct Told {
@@ -119,9 +180,20 @@ struct Told {
     int step = 0;
     // A frame each, from the line on; the picture if one showed.
     std::vector<std::optional<Sight>> frames;
+    // The same for the tool's picture, as a sight that stands where its middle is, and which picture it is.
+    std::vector<std::optional<Sight>> tool_frames;
+    std::string tool_image;
+    double told_at = 0;
     // Looked at until it went, or for long enough, before another line came.
     bool whole = false;
-    bool ghost = false;  // a ghost of the tool showed, which another test checks
+};
+
+// Where the screen held a tool from the finger, once the finger had carried it a little way.
+struct Hold {
+    int step = 0;
+    std::string image;
+    double at = 0;
+    Vec2 from_finger;
 };
 
 Told read_line(const std::string& text, int step) {
@@ -131,13 +203,6 @@ Told read_line(const std::string& text, int step) {
     std::istringstream words(text.substr(text.find(' ') + 1));
     for (float x = 0, y = 0; words >> x >> y;) line.points.push_back({x, y});
     return line;
-}
-
-bool ghost_shows(const Game& game) {
-    for (const Ghost_Hint* ghost : game.all<Ghost_Hint>()) {
-        if (ghost->visible && ghost->opacity > 0 && game.visible_area().contains(game.centre_of(*ghost))) return true;
-    }
-    return false;
 }
 
 // How long the child looks: a drag until the hand has gone its way, a rub for two rounds of the longest.
@@ -155,6 +220,7 @@ public:
     ~Onlooker() { game_.watcher = nullptr; }
 
     std::vector<Told> told;
+    std::vector<Hold> holds;
 
 private:
     std::optional<std::size_t> next_line() {
@@ -167,33 +233,78 @@ private:
 
     // The frames it waits run the watcher too, and a change of screen ends them with an exception.
     void look() {
+        note_hold();
         if (looking_) return;
         looking_ = true;
         const std::shared_ptr<void> done(nullptr, [this](void*) { looking_ = false; });
         while (const auto line = next_line()) {
             told.push_back(read_line(game_.trace.lines()[*line].text, game_.activity() ? game_.step() : 0));
+            told.back().told_at = game_.trace.now;
             watch(told.back());
+        }
+    }
+
+    // The real carrying, against which a ghost and the silhouette are judged: the held tool's middle against the
+    // finger, on the first move after the take, before any use tilts it. It is not worked out from the grip that the
+    // hint is told with, so that a ghost told with another grip than the screen's own shows up.
+    void note_hold() {
+        const std::optional<Vec2> finger = game_.finger();
+        if (!finger || !game_.holding()) {
+            taken_at_.reset();
+            return;
+        }
+        if (!taken_at_) {
+            taken_at_ = *finger;
+            held_noted_ = false;
+        }
+        if (held_noted_ || distance(*finger, *taken_at_) < 1) return;
+        for (const Held_Tool* tool : game_.all<Held_Tool>()) {
+            if (!tool->visible) continue;
+            holds.push_back({game_.step(), tool->image_path(), game_.trace.now, game_.centre_of(*tool) - *finger});
+            held_noted_ = true;
+            break;
         }
     }
 
     void watch(Told& line) {
         const int enough = static_cast<int>(looking_time(line.text) * 60);
-        for (int frame = 0, first = -1, last = -1;; ++frame) {
-            const std::vector<Sight> sights = hint_sights(game_);
-            line.frames.push_back(closest(sights, line));
-            line.ghost = line.ghost || ghost_shows(game_);
+        for (int frame = 0, first = -1, last = -1, tool_first = -1, tool_last = -1;; ++frame) {
+            const DrawList& drawn = game_.engine().build_frame();
+            line.frames.push_back(closest(hint_sights(game_, drawn), line));
             if (line.frames.back()) {
                 if (first < 0) first = frame;
                 last = frame;
             }
+            const std::optional<Tool_Sight> tool = tool_sight(game_, drawn);
+            line.tool_frames.push_back(tool ? std::optional<Sight>({tool->centre, tool->centre}) : std::nullopt);
+            if (tool && tool_first < 0) {
+                line.tool_image = tool->image;
+                tool_first = frame;
+            }
+            if (tool) tool_last = frame;
             const auto& lines = game_.trace.lines();
             const bool superseded =
                 std::any_of(lines.begin() + static_cast<long>(read_), lines.end(),
                             [](const auto& one) { return one.kind == "hint" && one.text != "off"; });
             line.whole = first < 0 ? frame >= 240 : frame - last > 60 || frame - first >= enough;
+            // A ghost until it has gone its way and faded once; the place, which stands, for half a second.
+            if (tool_first >= 0 && first < 0) {
+                line.whole = frame - tool_last > 10 || (tool_last - tool_first >= 30 && !moved(line.tool_frames)) ||
+                             frame - tool_first >= 12 * 60;
+            }
             if (superseded || line.whole) return;
             game_.frame();
         }
+    }
+
+    static bool moved(const std::vector<std::optional<Sight>>& frames) {
+        std::optional<Vec2> from;
+        for (const auto& frame : frames) {
+            if (!frame) continue;
+            if (!from) from = frame->stands;
+            if (distance(*from, frame->stands) > 1) return true;
+        }
+        return false;
     }
 
     // Of several pictures at once, the one that goes on from the last, or at first the nearest to the line.
@@ -211,6 +322,8 @@ private:
     Game& game_;
     std::size_t read_ = 0;
     bool looking_ = false;
+    std::optional<Vec2> taken_at_;
+    bool held_noted_ = false;
 };
 
 // ---- Where the picture showed it ----
@@ -241,10 +354,10 @@ struct Seen {
     bool whole_leg = false;        // the last stretch ended before the looking did
 };
 
-Seen seen(const Told& line) {
+Seen seen(const std::vector<std::optional<Sight>>& frames) {
     Seen seen;
     bool hidden = true;
-    for (const auto& frame : line.frames) {
+    for (const auto& frame : frames) {
         if (!frame) {
             hidden = true;
             continue;
@@ -255,7 +368,7 @@ Seen seen(const Told& line) {
         seen.offsets.push_back(frame->tip - frame->stands);
         hidden = false;
     }
-    seen.whole_leg = !line.frames.empty() && !line.frames.back();
+    seen.whole_leg = !frames.empty() && !frames.back();
     return seen;
 }
 
@@ -331,6 +444,7 @@ std::vector<Leg> legs_of(const Seen& seen) {
 struct Finding {
     std::string fault;  // empty if it agrees
     std::string where;  // where the picture showed it
+    float off = 0;      // for a ghost or a place: how far from its line, at most
 };
 
 std::string text_of(Vec2 point) {
@@ -389,31 +503,109 @@ Finding check_rub(const Told& line, const Seen& seen) {
             "round " + text_of(centre)};
 }
 
-// Hints that show the place itself, without a hand: where the part goes, on the home.
-bool shows_the_place_itself(const std::string& screen, int step) {
-    return screen == "Home_Making" && step == Home_Making::Building;
+// The nearest time that the screen held that picture at that step, if it ever did. A ghost may show the tool as it
+// lies, and the hand hold it as it is used: then the one tool that the step holds.
+std::optional<Vec2> held_from_finger(const std::vector<Hold>& holds, const Told& line) {
+    const auto nearest = [&](const auto& fits) {
+        const Hold* best = nullptr;
+        for (const Hold& hold : holds) {
+            if (hold.step != line.step || !fits(hold)) continue;
+            if (!best || std::abs(hold.at - line.told_at) < std::abs(best->at - line.told_at)) best = &hold;
+        }
+        return best;
+    };
+    const Hold* same = nearest([&](const Hold& hold) { return file_of(hold.image) == file_of(line.tool_image); });
+    const Hold* any = nearest([](const Hold&) { return true; });
+    const bool one_tool = any && !nearest([&](const Hold& hold) { return hold.image != any->image; });
+    if (!same && one_tool) same = any;
+    return same ? std::optional(same->from_finger) : std::nullopt;
 }
 
-Finding check(const std::string& screen, const Told& line) {
-    const Seen what = seen(line);
+// The child puts a finger on the ghost where it starts, and then carries the tool so that it covers the ghost at
+// each stop: there, the finger is where the tool is, less where the screen holds the tool from the finger. The ghost
+// fades in as it sets off, and first shows a few frames on its way.
+Finding check_ghost(const Told& line, const Seen& seen, Vec2 held) {
+    constexpr float Unseen_Frames = 3;
+    const std::vector<Leg> legs = legs_of(seen);
+    const auto leg = std::find_if(legs.rbegin(), legs.rend(), [](const Leg& one) { return one.ended; });
+    if (leg == legs.rend()) return {"its ghost never got to the end of its way", ""};
+    const auto finger_at = [&](std::size_t stop) { return stop == 0 ? Vec2{} : held; };
+    std::string where = "the finger by";
+    for (std::size_t i = 0; i < leg->stops.size(); ++i) where += ' ' + text_of(leg->stops[i].place - finger_at(i));
+    if (leg->stops.size() != line.points.size())
+        return {fmt::format("its ghost stops at {} places", leg->stops.size()), where};
+    float off = 0;
+    for (std::size_t i = 0; i < line.points.size(); ++i) {
+        const Vec2 stop = leg->stops[i].place - finger_at(i);
+        const Vec2 beyond = leg->stops[i].beyond * (i == 0 ? Unseen_Frames : 1);
+        off = std::max(off, distance_to(line.points[i], stop, stop + beyond));
+        if (off > Near) return {fmt::format("its ghost's stop {} is elsewhere", i + 1), where, off};
+    }
+    return {"", where, off};
+}
+
+// The part held over the finger covers its place there.
+Finding check_place(const Told& line, const Seen& seen, Vec2 held) {
+    const Vec2 finger = mean_of(seen.stands) - held;
+    const float off = distance(finger, line.points[0]);
+    return {off <= Near ? "" : "its place is elsewhere", "the finger at " + text_of(finger), off};
+}
+
+Finding check(const std::string& screen, const Told& line, const std::vector<Hold>& holds) {
+    const Seen what = seen(line.frames);
     // A tap shows its place within a third of a second; a drag or a rub only once it has gone its way.
     if (!line.whole && !(line.text.starts_with("tap") && what.stands.size() >= 20)) return {};
     if (what.stands.empty()) {
-        if (line.ghost || shows_the_place_itself(screen, line.step)) return {};
-        return {"no hand, arrow or pointer shows", ""};
+        const Seen tool = seen(line.tool_frames);
+        if (tool.stands.empty()) return {"no hand, arrow, pointer, ghost or place shows", ""};
+        const std::optional<Vec2> held = held_from_finger(holds, line);
+        if (!held) return {"the screen was never seen holding " + file_of(line.tool_image) + " at that step", ""};
+        const bool place = shows_the_place_itself(screen, line.step) && line.text.starts_with("tap");
+        return place ? check_place(line, tool, *held) : check_ghost(line, tool, *held);
     }
     if (line.text.starts_with("tap")) return check_tap(line, what);
     return line.text.starts_with("drag") ? check_drag(line, what) : check_rub(line, what);
 }
 
+// What the ghosts and places came to, over a screen's runs.
+struct Tally {
+    int tool_lines = 0;
+    float farthest = 0;
+};
+
+// Judges each line, and counts those that showed only a ghost or a place. Each step that shows one has it judged at
+// least once, whole.
+void judge(const std::string& screen, Size shape, const std::vector<Told>& told, const std::vector<Hold>& holds,
+           Tally& tally) {
+    std::map<int, bool> tool_judged;
+    for (const Told& line : told) {
+        const Finding finding = check(screen, line, holds);
+        EXPECT_EQ(finding.fault, "") << screen << " step " << line.step << " on " << shape.width << " x "
+                                     << shape.height << ": `hint " << line.text << "`, " << finding.where;
+        const bool tool_only =
+            std::none_of(line.frames.begin(), line.frames.end(), [](auto one) { return one; }) &&
+            std::any_of(line.tool_frames.begin(), line.tool_frames.end(), [](auto one) { return one; });
+        if (!tool_only) continue;
+        tool_judged[line.step] = tool_judged[line.step] || line.whole;
+        tally.tool_lines += line.whole ? 1 : 0;
+        tally.farthest = std::max(tally.farthest, finding.off);
+    }
+    for (const auto& [step, judged] : tool_judged) {
+        EXPECT_TRUE(judged) << screen << " step " << step << " on " << shape.width << " x " << shape.height
+                            << ": no ghost or place was looked at until it had gone its way";
+    }
+}
+
 class HintPictures : public testing::TestWithParam<std::string> {};
 
 TEST_P(HintPictures, ShowWhereTheirLinesSayOnEachScreenShape) {
+    Tally tally;
     for (const Size shape : Screen_Shapes) {
         Game game({.screen = shape});
         game.open(GetParam());
         const Scene* scene = director().front();
         std::vector<Told> told;
+        std::vector<Hold> holds;
         {
             Onlooker onlooker(game);
             // Before each turn the child waits a while for a hint, as one that has done a step does.
@@ -424,17 +616,43 @@ TEST_P(HintPictures, ShowWhereTheirLinesSayOnEachScreenShape) {
                 game.play_one_turn();
             }
             told = std::move(onlooker.told);
+            holds = std::move(onlooker.holds);
         }
-        for (const Told& line : told) {
-            const Finding finding = check(GetParam(), line);
-            EXPECT_EQ(finding.fault, "") << GetParam() << " step " << line.step << " on " << shape.width << " x "
-                                         << shape.height << ": `hint " << line.text << "`, " << finding.where;
-        }
+        judge(GetParam(), shape, told, holds, tally);
     }
+    RecordProperty("tool_lines", tally.tool_lines);
+    RecordProperty("tool_farthest", fmt::format("{:.2f}", tally.farthest));
 }
 
 INSTANTIATE_TEST_SUITE_P(, HintPictures, testing::ValuesIn(activity_screens()),
                          [](const auto& test) { return test.param; });
+
+// The player brushes both patches in one go, so the ghost for the second only shows once the first is clean: the
+// child follows the first ghost and brushes there.
+TEST(BrushGhosts, ShowWhereTheirLinesSayOnceTheFirstPatchIsClean) {
+    for (const Size shape : Screen_Shapes) {
+        Game game({.screen = shape});
+        game.open("Brush_Bath_Mouth_View");
+        ASSERT_TRUE(game.play_to_step(Brush_Bath_Mouth_View::Brush_Teeth));
+        Onlooker onlooker(game);
+        const auto ghost = [&](const std::string& other) {
+            return std::find_if(onlooker.told.begin(), onlooker.told.end(), [&](const Told& line) {
+                return line.step == Brush_Bath_Mouth_View::Brush_Teeth && line.text.starts_with("drag") &&
+                       line.text != other && line.whole;
+            });
+        };
+        ASSERT_TRUE(game.wait_until([&] { return ghost("") != onlooker.told.end(); }, 6)) << shape.width;
+        const Told first = *ghost("");
+        game.down(first.points.front());
+        game.slide(first.points.back());
+        game.rub(first.points.back(), first.points.back() + Vec2{0, -20}, 1.5);
+        game.up();
+        ASSERT_TRUE(game.wait_until([&] { return ghost(first.text) != onlooker.told.end(); }, 6)) << shape.width;
+        Tally tally;
+        judge("Brush_Bath_Mouth_View", shape, {*ghost(first.text)}, onlooker.holds, tally);
+        EXPECT_EQ(tally.tool_lines, 1) << ghost(first.text)->text;
+    }
+}
 
 }  // namespace
 }  // namespace harness

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -66,6 +67,11 @@ public:
     void move(Vec2 point, int finger = 0);
     void up(int finger = 0);
     void lift_all();
+    // Where that finger is, while it is down.
+    std::optional<Vec2> finger(int which = 0) const {
+        const auto down = fingers_.find(which);
+        return down == fingers_.end() ? std::nullopt : std::optional(down->second);
+    }
     void tap(Vec2 point);
     void tap(const Node& node) { tap(centre_of(node)); }
     // With the finger down: in a straight line from where it is.

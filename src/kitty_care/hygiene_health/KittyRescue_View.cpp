@@ -11,6 +11,8 @@ constexpr std::array<Vec2, 6> Leg_Nails{
     {{203.6, 698.5}, {313.11, 662.94}, {435.42, 689.96}, {576.22, 680.01}, {705.64, 668.63}, {808.04, 708.45}}};
 constexpr std::array<Vec2, 3> Hand_Nails{{{331.6, 698.5}, {422.62, 712.72}, {506.53, 795.21}}};
 constexpr Size Blades{20, 20};
+// A band-aid is carried above the finger, so that the finger does not hide it.
+constexpr Vec2 BandAid_Lift{0, 50};
 
 constexpr Rect Ear_Area{296.96, 344.42, 100, 300};
 constexpr Rect Nose_Area{282.45, 635.41, 100, 100};
@@ -128,8 +130,10 @@ void KittyRescue_View::Tool_Indication() {
     if (Step_Finished() || (thumb && thumb->tag == Done)) return;
 
     ghost->scale = plan.tool.grip.scale;
+    // The ghost shows the tool as the hand holds it.
     ghost->flip_x = plan.tool.mirrored;
-    ghost->Carried(plan.tool.grip);
+    ghost->rotation = static_cast<float>(plan.tool.rotation);
+    ghost->Carried(plan.tool.grip, step == BandAids_On ? BandAid_Lift : Vec2{});
     const std::optional<Vec2> to = plan.ghost.Locate(Target_Place());
     if (step == Rubbish && to) {
         if (const Sprite* item = litter->Next_Item()) ghost->Glide(item->image_path(), item->position, *to);
@@ -402,7 +406,7 @@ void KittyRescue_View::Towel_Action() {
 
 // Clear of the finger, which would hide it.
 void KittyRescue_View::Lift_BandAid() {
-    held_tool->position.y += 50;
+    held_tool->position += BandAid_Lift;
 }
 
 void KittyRescue_View::BandAid_Action() {

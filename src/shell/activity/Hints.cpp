@@ -27,8 +27,9 @@ void Ghost_Hint::Tour(const std::string& image, Vec2 from, std::initializer_list
         forever(fade_to(0, 170), Action::in_turn(std::move(legs)), fade_out(0.5), place(from), delay(pace.pause)));
 
     // The finger takes the tool where the ghost starts, and carries it so that its picture's centre covers the ghost's.
-    const Vec2 held_centre =
-        reach + Vec2{(0.5 - grip.anchor.x) * size.width * grip.scale, (0.5 - grip.anchor.y) * size.height * grip.scale};
+    const Vec2 held_centre = reach + Transform::of({}, rotation, {1, 1})
+                                         .turn({(0.5 - grip.anchor.x) * size.width * grip.scale,
+                                                (0.5 - grip.anchor.y) * size.height * grip.scale});
     std::vector<Vec2> path{Point_Of(*this, {0.5, 0.5}, from)};
     for (const Vec2 stop : stops) path.push_back(Point_Of(*this, {0.5, 0.5}, stop) - held_centre);
     if (parent()) Tell_Hint(*parent(), *this, Hint_Gesture::Kind::Drag, std::move(path));

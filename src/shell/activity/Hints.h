@@ -23,7 +23,7 @@ public:
     void Tour(const std::string& image, Vec2 from, std::initializer_list<Vec2> stops, const Pace& pace);
     void Park();
     // How the screen holds the tool that the next glide shows: its grip, and where the tool stands from the finger. The
-    // hint tells the finger's path from it.
+    // hint tells the finger's path from it, with the tool turned as the ghost is.
     void Carried(const Grip& grip, Vec2 from_finger = {});
 
 private:
