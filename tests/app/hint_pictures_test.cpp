@@ -23,6 +23,7 @@
 #include "kitty_care/hygiene_health/Brush_Bath_Mouth_View.h"
 #include "mother_baby/Home_Making.h"
 #include "shell/activity/Hints.h"
+#include "support/hint_follower.h"
 #include "support/player.h"
 
 namespace harness {
@@ -449,14 +450,6 @@ struct Finding {
 
 std::string text_of(Vec2 point) {
     return fmt::format("({:.1f}, {:.1f})", point.x, point.y);
-}
-
-float distance_to(Vec2 point, Vec2 from, Vec2 to) {
-    const Vec2 way = to - from;
-    const float length = way.x * way.x + way.y * way.y;
-    const float share =
-        length > 0 ? std::clamp(((point.x - from.x) * way.x + (point.y - from.y) * way.y) / length, 0.0F, 1.0F) : 0;
-    return distance(point, from + way * share);
 }
 
 Finding check_tap(const Told& line, const Seen& seen) {

@@ -126,14 +126,6 @@ struct Taking {
     }
 };
 
-float distance_to(Vec2 point, Vec2 from, Vec2 to) {
-    const Vec2 way = to - from;
-    const float length = way.x * way.x + way.y * way.y;
-    const float share =
-        length > 0 ? std::clamp(((point.x - from.x) * way.x + (point.y - from.y) * way.y) / length, 0.0F, 1.0F) : 0;
-    return distance(point, from + way * share);
-}
-
 // Whether the finger that follows the hint passes within a fingertip of the point: along a drag, or about a rub's
 // round, which it rubs to and fro from its middle.
 bool passes_near(const Shown_Hint& hint, Vec2 point) {
@@ -657,6 +649,14 @@ Following Follower::run() {
 }
 
 }  // namespace
+
+float distance_to(Vec2 point, Vec2 from, Vec2 to) {
+    const Vec2 way = to - from;
+    const float length = way.x * way.x + way.y * way.y;
+    const float share =
+        length > 0 ? std::clamp(((point.x - from.x) * way.x + (point.y - from.y) * way.y) / length, 0.0F, 1.0F) : 0;
+    return distance(point, from + way * share);
+}
 
 Following follow_hints(Game& game, const Follow_Options& options) {
     return Follower(game, options).run();

@@ -45,6 +45,9 @@ struct Follow_Options {
 // a screen that has not ended after 20 minutes.
 Following follow_hints(Game& game, const Follow_Options& options = {});
 
+// From the point to the nearest point of the segment.
+float distance_to(Vec2 point, Vec2 from, Vec2 to);
+
 // Waits for a hint that started at or after that line of the trace, does what it shows once, and lifts the finger.
 // The hint's trace text, or nothing if none showed within a few seconds. For a test of one hint.
 std::string follow_next_hint(Game& game, std::size_t since = 0);
