@@ -12,7 +12,7 @@ CHECK_PACKAGES := clang-format clang-tidy
 
 SOURCES = $(shell find src tests tools bench -name '*.cpp' -o -name '*.h')
 
-.PHONY: build play test check bench soak format clean configure sanitized
+.PHONY: build play test check bench soak format clean configure sanitized coverage
 
 build: configure
 	cmake --build --preset release -j $(JOBS)
@@ -56,3 +56,8 @@ sanitized: configure
 	cmake --build --preset release -j $(JOBS) --target assets
 	@test -f build/sanitize/build.ninja || cmake --preset sanitize
 	cmake --build --preset sanitize -j $(JOBS)
+
+# The lines that tell a hint which the whole-screen hint tests never reach, from a build with clang's coverage.
+coverage: configure
+	cmake --build --preset release -j $(JOBS) --target assets
+	tools/hint-coverage --jobs $(JOBS)
