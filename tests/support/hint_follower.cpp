@@ -37,8 +37,8 @@ constexpr double After_Progress = 0.2;
 constexpr int Looks = 4;
 constexpr double Look_Apart = 0.25;
 constexpr double After_Nothing = 1.5;
-// A drag with a tool that a newer hint does not lead on from ends with the finger held this long, and then comes to
-// something within a while of letting go.
+// A drag with a tool that a newer hint does not lead on from comes to something with the finger held this long, or
+// within a while of letting go.
 constexpr double Drag_Rest = 0.5;
 constexpr double After_Drop = 1.5;
 // Frames of a player's carry, which takes 15 moves or more, after which a child who misses lets go.
@@ -126,11 +126,16 @@ struct Taking {
     }
 };
 
-// Whether the finger that follows the hint passes within a fingertip of the point: along a drag, or about a rub's
-// round, which it rubs to and fro from its middle.
+// Where the finger goes to and fro to follow a rub: about its one point.
+std::vector<Vec2> rub_stops(const Shown_Hint& hint) {
+    std::vector<Vec2> stops = hint.path;
+    if (stops.size() == 1) stops.push_back(stops.front() + Vec2{15, 10});
+    return stops;
+}
+
+// Whether the finger that follows the hint passes within a fingertip of the point, along a drag or a rub's round.
 bool passes_near(const Shown_Hint& hint, Vec2 point) {
-    std::vector<Vec2> way = hint.path;
-    if (hint.kind == Hint_Gesture::Kind::Rub && way.size() == 1) way.push_back(way.front() + Vec2{15, 10});
+    const std::vector<Vec2> way = hint.kind == Hint_Gesture::Kind::Rub ? rub_stops(hint) : hint.path;
     float nearest = distance(point, way.front());
     for (std::size_t i = 1; i < way.size(); ++i) nearest = std::min(nearest, distance_to(point, way[i - 1], way[i]));
     return nearest <= Fingertip;
@@ -409,20 +414,23 @@ void Follower::drag_end(const Shown_Hint& hint, int depth) {
     const auto newer = standing(hint.line);
     if (!newer) return lift();  // judged with the tries
     const Vec2 end = hint.path.back();
-    if (passes_near(*newer, end) || options_.drags_led_elsewhere.contains({name_, game_.step()})) {
-        taken_over(hint, depth);
+    // Since the tool was taken, while it is held; since the try began, once it has flown home.
+    const auto came_since = [this](const Fingerprint& then) {
+        return [this, &then] {
+            if (ended()) return true;
+            const Fingerprint now = fingerprint();
+            return changed_outright(then, now, taking_) || !changed_nodes(then, now, taking_).empty();
+        };
+    };
+    // The newer hint leads on from where the drag ended, or something has come of the drag by the end of a moment's
+    // rest, or it does once the finger lets go.
+    if (passes_near(*newer, end) || options_.drags_led_elsewhere.contains({name_, game_.step()}) ||
+        game_.wait_until(came_since(*taken_), Drag_Rest)) {
+        if (!ended()) taken_over(hint, depth);
         return;
     }
-    // Else the drag must come to something by itself, once the finger has rested a moment and let go.
-    game_.wait(Drag_Rest);
-    if (ended()) return;
     lift();
-    const auto came = [&] {
-        if (ended()) return true;
-        const Fingerprint now = fingerprint();
-        return changed_outright(before_try_, now, taking_) || !changed_nodes(before_try_, now, taking_).empty();
-    };
-    if (game_.wait_until(came, After_Drop)) return;
+    if (game_.wait_until(came_since(before_try_), After_Drop)) return;
     fault_ = fmt::format(
         "{} step {}: `hint {}` ends at ({:.0f}, {:.0f}), where nothing comes of it, and `hint {}`, "
         "told along it, leads on from elsewhere",
@@ -469,8 +477,7 @@ void Follower::perform(const Shown_Hint& hint, int depth) {
             if (with_tool && game_.holding()) return drag_end(hint, depth);
             break;
         case Hint_Gesture::Kind::Rub: {
-            std::vector<Vec2> stops = hint.path;
-            if (stops.size() == 1) stops.push_back(start + Vec2{15, 10});
+            const std::vector<Vec2> stops = rub_stops(hint);
             const double began = game_.trace.now;
             for (std::size_t i = 1;; ++i) {
                 const double rubbed = game_.trace.now - began;
