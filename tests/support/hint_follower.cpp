@@ -29,6 +29,8 @@ constexpr int Tries = 3;
 // A rub goes on while its hint stands, and at least this long, since a hand may fade in after a pause.
 constexpr double Shortest_Rub = 0.5;
 constexpr double Longest_Rub = 8;
+// What a rub did shows once what it set moving has come to rest.
+constexpr double Rub_Settles = 1;
 // A new hint that shows while the finger is still down is followed from there, but not for ever.
 constexpr int Deepest_Chain = 6;
 // A child who sees nothing come of a try waits a little before the next.
@@ -78,14 +80,13 @@ struct Node_State {
     int opacity = 0;
     std::size_t picture = 0;
     std::pair<long, long> scale{};
-    long fill = 0;
     // Whether some of it is on the screen: -1 while something above it moves, which leaves that open.
     int on_screen = -1;
 
     bool hidden() const { return !visible || opacity == 0; }
     bool operator==(const Node_State& other) const {
-        return std::tie(visible, opacity, picture, scale, fill) ==
-                   std::tie(other.visible, other.opacity, other.picture, other.scale, other.fill) &&
+        return std::tie(visible, opacity, picture, scale) ==
+                   std::tie(other.visible, other.opacity, other.picture, other.scale) &&
                (on_screen < 0 || other.on_screen < 0 || on_screen == other.on_screen);
     }
 };
@@ -100,8 +101,8 @@ struct Fingerprint {
     Node_States resting;              // the nodes that nothing runs on
     std::set<const Node*> moving;     // and those that something does
     std::map<const Node*, int> tags;  // of all, for only a screen's code sets them
-    // What each skeleton wears, moving or not, for its animations leave that alone.
-    std::map<const Node*, std::size_t> dresses;
+    // What a skeleton wears and how full a bar is, moving or not: its animations and walks leave those alone.
+    std::map<const Node*, long> marks;
 };
 
 // A hint as it was followed, for the message that names it.
@@ -206,6 +207,8 @@ private:
     std::optional<Fingerprint> taken_;
     Followed taken_by_;
     Taking taking_;
+    // The last try ended with a rub that took over and came to nothing while it went on.
+    bool rubbed_in_vain_ = false;
     // The steps where the finger has let go halfway, and whether the last try was such a miss.
     std::set<std::pair<std::string, int>> missed_;
     bool missed_now_ = false;
@@ -269,7 +272,7 @@ Fingerprint Follower::fingerprint() const {
                       .resting = {},
                       .moving = {},
                       .tags = {},
-                      .dresses = {}};
+                      .marks = {}};
     for (const Node* node : game_.all<Node>()) {
         if (dynamic_cast<const Particles*>(node) || Watches_A_Hint(*node)) continue;
         print.tags[node] = node->tag;
@@ -280,7 +283,10 @@ Fingerprint Follower::fingerprint() const {
             still = still && !part->busy();
         }
         if (of_a_hint) continue;
-        if (const auto* skeleton = dynamic_cast<const Skeleton*>(node)) print.dresses[node] = skeleton->dress();
+        if (const auto* skeleton = dynamic_cast<const Skeleton*>(node))
+            print.marks[node] = static_cast<long>(skeleton->dress());
+        if (const auto* bar = dynamic_cast<const ProgressBar*>(node))
+            print.marks[node] = std::lround(bar->percent() * 10);
         if (node->busy()) {
             print.moving.insert(node);
             continue;
@@ -291,7 +297,6 @@ Fingerprint Follower::fingerprint() const {
         state.scale = {std::lround(node->scale.x * 100), std::lround(node->scale.y * 100)};
         if (const auto* sprite = dynamic_cast<const Sprite*>(node))
             state.picture = std::hash<std::string>{}(sprite->image_path());
-        if (const auto* bar = dynamic_cast<const ProgressBar*>(node)) state.fill = std::lround(bar->percent() * 10);
         if (still) state.on_screen = game_.visible_area().meets(node->box_in(game_.screen())) ? 1 : 0;
     }
     return print;
@@ -324,9 +329,9 @@ std::set<const Node*> Follower::changed_nodes(const Fingerprint& before, const F
         if (ignored.moved.contains(node)) then.on_screen = -1;
         if (then != state) nodes.insert(node);
     }
-    for (const auto& [node, dress] : now.dresses) {
-        const auto was = before.dresses.find(node);
-        if (was != before.dresses.end() && was->second != dress && !restless_.contains(node) &&
+    for (const auto& [node, mark] : now.marks) {
+        const auto was = before.marks.find(node);
+        if (was != before.marks.end() && was->second != mark && !restless_.contains(node) &&
             !ignored.changed.contains(node))
             nodes.insert(node);
     }
@@ -346,9 +351,9 @@ bool Follower::changed(const Fingerprint& before, const Fingerprint& now, const 
             const auto was = last.resting.find(node);
             if (nodes.contains(node) && was != last.resting.end() && was->second != state) restless_.insert(node);
         }
-        for (const auto& [node, dress] : next.dresses) {
-            const auto was = last.dresses.find(node);
-            if (nodes.contains(node) && was != last.dresses.end() && was->second != dress) restless_.insert(node);
+        for (const auto& [node, mark] : next.marks) {
+            const auto was = last.marks.find(node);
+            if (nodes.contains(node) && was != last.marks.end() && was->second != mark) restless_.insert(node);
         }
         last = next;
     }
@@ -439,6 +444,9 @@ void Follower::drag_end(const Shown_Hint& hint, int depth) {
 
 void Follower::perform(const Shown_Hint& hint, int depth) {
     last_ = {.text = hint.text, .kind = hint.kind, .step = game_.step()};
+    // A rub that takes over from a hint that came to something is judged by what it does itself, on its way too.
+    const std::optional<Fingerprint> before_rub =
+        depth > 0 && hint.kind == Hint_Gesture::Kind::Rub ? std::optional(fingerprint()) : std::nullopt;
     const Vec2 start = hint.path.front();
     const bool carrying = finger_down_;
     if (finger_down_) {
@@ -486,6 +494,14 @@ void Follower::perform(const Shown_Hint& hint, int depth) {
                 if (ended()) return;
                 note_take();
                 if (taken_over(hint, depth)) return;
+            }
+            if (before_rub) {
+                const auto came = [&] {
+                    const Fingerprint now = fingerprint();
+                    return ended() || changed_outright(*before_rub, now, taking_) ||
+                           !changed_nodes(*before_rub, now, taking_).empty();
+                };
+                rubbed_in_vain_ = !game_.wait_until(came, Rub_Settles);
             }
             break;
         }
@@ -597,7 +613,9 @@ Following Follower::run() {
         }
         // Once a hint shows after a try, or none stands: whether something came of the tries since the last that did.
         if (!before || tried || (hinted == Wait::None && !in_vain.empty())) {
-            if (const Fingerprint now = fingerprint(); !before || changed(*before, now, ignored)) {
+            if (!before) {
+                before = fingerprint();
+            } else if (changed(*before, fingerprint(), ignored)) {
                 before = fingerprint();
                 ignored = {};
                 in_vain.clear();
@@ -624,6 +642,7 @@ Following Follower::run() {
         const Shown_Hint hint = *standing();
         handed_over_ = false;
         missed_now_ = false;
+        rubbed_in_vain_ = false;
         before_try_ = fingerprint();
         taken_.reset();
         taking_ = {};
@@ -643,8 +662,15 @@ Following Follower::run() {
             afresh();
             continue;
         }
-        tried = true;
         in_vain.push_back(last_);
+        if (rubbed_in_vain_) {
+            // What the hints before it did is where the next try starts from.
+            before.reset();
+            ignored = {};
+            game_.wait(After_Nothing);
+            continue;
+        }
+        tried = true;
         // A tap may come to something by taking a tool; a drag or a rub must come to more.
         const bool tap_took = last_.kind == Hint_Gesture::Kind::Tap && taken_by_.text == last_.text;
         if (!tap_took) ignored.add(taking_);
