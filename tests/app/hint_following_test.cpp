@@ -188,6 +188,25 @@ private:
     void Touch_Began() override { hint_layer->HideHand(); }
 };
 
+// A hand that taps where nothing is, told again at each touch, with the silhouette of a bug that shows the same place as
+// some screens do: the line that it tells is the last.
+class Hint_On_A_Picture : public Activity {
+public:
+    Hint_On_A_Picture() : Activity({.direction = Left_Row, .hint_z = 3}) {
+        mark = &add_sprite(kitty_asset("KRV_EP_Bug_1.png"), {.at = {100, 900}, .opacity = 150});
+        Tell();
+    }
+
+private:
+    void Touch_Began() override { Tell(); }
+    void Tell() {
+        hint_layer->TapEffect(mark->position, 0, 1, Endless, 0);
+        Tell_Hint(*this, *mark, Hint_Gesture::Kind::Tap, {mark->position});
+    }
+
+    Sprite* mark = nullptr;
+};
+
 // A tool carried from its thumb to a box: the hint before the pick is a hand that drags it, the one told as it is
 // picked a hand that taps. Let go elsewhere, it flies home, and each pick counts on the thumb's tag, as some screens
 // do. A drop that misses may bring a hint of its own.
@@ -289,6 +308,10 @@ protected:
 TEST_F(TheFollower, FindsAHintThatLeadsToNothingAndGoesBeforeThePlayerTakesOver) {
     EXPECT_THAT(follow<Hint_That_Goes>().fault,
                 testing::HasSubstr("`hint tap 100 900` was followed, and nothing came of it, and then it went"));
+}
+
+TEST_F(TheFollower, CountsNoHintToldAgainOnAPictureAsProgress) {
+    EXPECT_THAT(follow<Hint_On_A_Picture>().fault, testing::HasSubstr("`hint tap 100 900` was followed 3 times in a row"));
 }
 
 // The hint told as the tool is picked takes over only at the drag's end, where it must lead on, or the drag by itself
