@@ -188,8 +188,8 @@ private:
     void Touch_Began() override { hint_layer->HideHand(); }
 };
 
-// A hand that taps where nothing is, told again at each touch, with the silhouette of a bug that shows the same place as
-// some screens do: the line that it tells is the last.
+// A hand that taps where nothing is, told again at each touch, with the silhouette of a bug that shows the same place
+// as some screens do: the line that it tells is the last.
 class Hint_On_A_Picture : public Activity {
 public:
     Hint_On_A_Picture() : Activity({.direction = Left_Row, .hint_z = 3}) {
@@ -205,6 +205,37 @@ private:
     }
 
     Sprite* mark = nullptr;
+};
+
+// A tool laid in a box as the finger comes to it, which brings a hand that sways where nothing is and hides as the
+// finger leaves the box: what the hint before it did is no reason to hand the step to the player.
+class Lay_And_Rub : public Activity {
+public:
+    static constexpr Vec2 Thumb_Place{100, 200};
+    static constexpr Rect Box{400, 600, 120, 120};
+
+    Lay_And_Rub() : Activity({.direction = Left_Row, .hint_z = 3}) {
+        thumb = &add_sprite(kitty_asset("KRV_EP_Bug_1.png"), {.at = Thumb_Place});
+        hint_layer->TapEffect(Thumb_Place, 0, 1, Endless, 0);
+    }
+
+private:
+    void Touch_Began() override {
+        if (thumb->tag != NoTag || !thumb->box().contains(touch_point)) return;
+        tool_held = true;
+        hint_layer->TapEffect(Box.centre(), 0, 1, Endless, 0);
+    }
+    void Touch_Moved() override {
+        if (thumb->tag != NoTag && !Box.contains(touch_point)) return hint_layer->HideHand();
+        if (!tool_held || !Box.contains(touch_point)) return;
+        tool_held = false;
+        thumb->tag = Done;
+        thumb->position = Box.centre();
+        hint_layer->TowWayMove({500, 200}, {560, 200}, 0, 0, 1, Endless);
+    }
+    void Touch_Ended() override { tool_held = false; }
+
+    Sprite* thumb = nullptr;
 };
 
 // A tool carried from its thumb to a box: the hint before the pick is a hand that drags it, the one told as it is
@@ -311,7 +342,13 @@ TEST_F(TheFollower, FindsAHintThatLeadsToNothingAndGoesBeforeThePlayerTakesOver)
 }
 
 TEST_F(TheFollower, CountsNoHintToldAgainOnAPictureAsProgress) {
-    EXPECT_THAT(follow<Hint_On_A_Picture>().fault, testing::HasSubstr("`hint tap 100 900` was followed 3 times in a row"));
+    EXPECT_THAT(follow<Hint_On_A_Picture>().fault,
+                testing::HasSubstr("`hint tap 100 900` was followed 3 times in a row"));
+}
+
+TEST_F(TheFollower, JudgesARubThatTakesOverByWhatItDoesItself) {
+    EXPECT_EQ(follow<Lay_And_Rub>().fault,
+              "Lay_And_Rub step -1: `hint rub 530 200` was followed, and nothing came of it, and then it went");
 }
 
 // The hint told as the tool is picked takes over only at the drag's end, where it must lead on, or the drag by itself
