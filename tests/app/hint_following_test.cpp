@@ -75,13 +75,6 @@ const std::vector<Led_Elsewhere>& drags_led_elsewhere() {
     static const std::vector<Led_Elsewhere> steps{
         {"Brush_Bath_Mouth_View", 8, "the soap's ghost comes to her face, and the hand rubs round the next spot"},
         {"Brush_Bath_Mouth_View", 9, "the hand brings the shower to her face, and then rubs round the next spot"},
-        {"KittyBath_View", 5, "the soap's ghost comes to her head, and the hand sways over the next spot still dry"},
-        {"KittyBath_View1", 0, "the towel's ghost comes to her chest, and the hand sways over the next drop"},
-        {"KittyRescue_View", 10,
-         "the cutter's ghost comes to the middle of the paw, and the pointer shows the next nail"},
-        {"KittyRescue_View", 11, "the same for the trimmer"},
-        {"KittyRescue_View", 12, "the same for the skin cutter"},
-        {"KittyRescue_View", 16, "the magnifier's ghost comes to the ear, and the pointer shows where its bugs walk"},
     };
     return steps;
 }
