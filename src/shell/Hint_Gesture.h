@@ -21,9 +21,9 @@ struct Hint_Gesture {
 };
 
 // The path is in the space of `space`, and is told in design space. `shown_by` is the picture that shows it. The trace
-// says `hint off` on the frame on which that picture is removed, its screen's going too, or is hidden by a parent, or
-// is hidden, faded out or moved off the screen with nothing left running on it that could show it again; and when
-// `End_Hint` is called for it. A hint told later takes its place without that line.
+// says `hint off` on the frame on which that picture is removed, with its screen or alone; is hidden by a parent; or is
+// hidden, faded out or moved off the screen with nothing left running on it that could show it again. It says so too
+// when `End_Hint` is called for it. A hint told later takes its place without that line.
 void Tell_Hint(const Node& space, Node& shown_by, Hint_Gesture::Kind kind, std::vector<Vec2> path);
 
 // The node that `Tell_Hint` puts on a picture to watch it: part of no screen's own state.
