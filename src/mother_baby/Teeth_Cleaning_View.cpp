@@ -182,7 +182,7 @@ void Teeth_Cleaning_View::Tap_Indication() {
     if (!current) return;
     const Tool& tool = *current;
     switch (step) {
-        case Spray: return Hand_Round({187.73, 527.97}, {338.77, 604.61}, {379.73, 462.4}, {517.97, 573.11});
+        case Spray: return Tip_Round(Nozzle(), {187.73, 527.97}, {338.77, 604.61}, {379.73, 462.4}, {517.97, 573.11});
         case Brush:
             if (tube_frame->tag != Used) return Arrow_Down({275.64, 427});
             if (tool.thumb->visible) return Arrow_Down({294.4, 200});
@@ -218,6 +218,13 @@ void Teeth_Cleaning_View::Arrow_Left(Vec2 point) {
 
 void Teeth_Cleaning_View::Hand_Round(Vec2 a, Vec2 b, Vec2 c, Vec2 d) {
     TCV_Hand->FourMove(a, b, c, d, 0, 0.1, 0.55, Endless);
+}
+
+// The spray is held by its foot, far below its nozzle: the hand goes round where the finger takes the nozzle round the
+// four points.
+void Teeth_Cleaning_View::Tip_Round(const Rect& tip, Vec2 a, Vec2 b, Vec2 c, Vec2 d) {
+    const Vec2 reach = tip.centre() - held_tool->position;
+    Hand_Round(a - reach, b - reach, c - reach, d - reach);
 }
 
 // ---- Touches ----
@@ -372,8 +379,12 @@ void Teeth_Cleaning_View::Open_The_Mouth() {
     after(0.15, &Teeth_Cleaning_View::Tool_Entry_Exit);
 }
 
+Rect Teeth_Cleaning_View::Nozzle() const {
+    return Tip({0, -40}, {120, 40});
+}
+
 void Teeth_Cleaning_View::Spray_Action() {
-    if (Tip({0, -40}, {120, 40}).meets({78, 430, 491, 200})) {
+    if (Nozzle().meets({78, 430, 491, 200})) {
         TCV_Hand->HideHand();
         progress->Fill(1, 0.02);
     }

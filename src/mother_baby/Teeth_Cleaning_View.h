@@ -57,6 +57,7 @@ private:
     void Arrow_Down(Vec2 point, double arrow_scale = 0.7);
     void Arrow_Left(Vec2 point);
     void Hand_Round(Vec2 a, Vec2 b, Vec2 c, Vec2 d);
+    void Tip_Round(const Rect& tip, Vec2 a, Vec2 b, Vec2 c, Vec2 d);
 
     void Touch_Began() override;
     void Touch_Moved() override;
@@ -69,6 +70,7 @@ private:
 
     Rect Tip(Vec2 from_top_left, Size tip_size) const;
     Rect Dirt_Tip() const;
+    Rect Nozzle() const;  // of the spray
     Rect Needle() const;
     Vec2 Needle_From_Finger() const;
     void Rub(const std::string& rub_sound, double seconds);

@@ -132,6 +132,24 @@ TEST_F(TeethCleaning, TheTowelWorksAnywhere) {
     EXPECT_EQ(game.step(), Ending);
 }
 
+// The spray is held by its foot and sprays from its top: a finger that goes round with the hand takes the nozzle round
+// the mouth.
+TEST_F(TeethCleaning, AFingerThatGoesRoundWithTheSpraysHandFillsTheBar) {
+    start_at(Spray);
+    game.wait(1);
+    ASSERT_TRUE(game.pick(game.sprite("TCV_Spray.png")));
+    const Sprite& hand = game.sprite("Hand_indication.png");
+    std::vector<Vec2> round;
+    for (int frame = 0; frame < 200; ++frame) {
+        game.frame();
+        if (hand.visible && hand.opacity > 0)
+            round.push_back(game.screen().to_local(hand.parent()->to_world(hand.position)));
+    }
+    ASSERT_FALSE(round.empty());
+    for (const Vec2 finger : round) game.move(finger);
+    EXPECT_GT(percent(), 40) << round.size() << " moves";
+}
+
 // The tools that work with their tip, not where the finger holds them, and the spot remover's last move after its last
 // spot, which its step still waits for.
 class TeethCleaningHints : public TeethCleaning, public testing::WithParamInterface<Teeth_Cleaning_View::Step> {};
