@@ -54,8 +54,6 @@ const std::vector<Without_Hint>& steps_without_hint() {
         {{"Mom_Dressup_View", -1}, "choosing clothes"},
         {{"RoomDecoration_View", 3}, "the decoration panel"},
         {{"Shopping_View", 0}, "picking what is on the list"},
-        {{"Sleeping_View", 4, true}, "the racket, once taken, shows rings, not a hint"},
-        {{"Sleeping_View", 5, true}, "the radio, once taken, blinks"},
         {{"Teeth_Cleaning_View", 3}, "the insects"},
         {{"Teeth_Cleaning_View", 4}, "on the tongue, the rubbing hand hides as rubbing counts"},
         {{"Tost_Making_View", 0}, "the second slice"},

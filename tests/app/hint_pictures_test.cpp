@@ -20,6 +20,7 @@
 
 #include "engine/scene/draw_list.h"
 #include "engine/skeleton/skeleton_data.h"
+#include "kitty_care/daily_life/Sleeping_View.h"
 #include "kitty_care/hygiene_health/Brush_Bath_Mouth_View.h"
 #include "mother_baby/Home_Making.h"
 #include "shell/activity/Hints.h"
@@ -59,6 +60,8 @@ const std::vector<Hint_Picture>& hint_pictures() {
         // art/common/pointer.rig draws the glove turned by -24 degrees and 2.3 times as large as the hand piece,
         // whose fingertip lands 10% in from its left and 3.5% down from its top (seen on the baked page too).
         {"Common_Indication_body.png", region_of("Common_Indication.atlas", "Hand/Hand"), {0.1, 0.035}, true},
+        // The ring about a bedtime mosquito shows it by its middle.
+        {"Common_Round.png", {0, 0, 1, 1}, {0.5, 0.5}},
     };
     return pictures;
 }
@@ -119,9 +122,31 @@ std::vector<Sight> hint_sights(Game& game, const DrawList& frame) {
     return sights;
 }
 
-// Hints that show the place itself, without a hand: where the part goes, on the home.
+// Hints that show the place itself, without a hand: the picture of what is held, darkened where it goes as it
+// flashes or blinks, up to that brightness.
+struct Place {
+    const char* screen;
+    int step;
+    const char* picture;  // the start of its file's name
+    std::uint8_t brightest;
+};
+
+const std::vector<Place>& places() {
+    static const std::vector<Place> places{
+        {"Home_Making", Home_Making::Building, "HM_SetPart_", 150},
+        {"Sleeping_View", Sleeping_View::Radio, "Sleep_Radio.png", 254},
+    };
+    return places;
+}
+
+const Place* place_shown(const std::string& screen, int step) {
+    const auto place =
+        std::ranges::find_if(places(), [&](const Place& one) { return one.screen == screen && one.step == step; });
+    return place == places().end() ? nullptr : &*place;
+}
+
 bool shows_the_place_itself(const std::string& screen, int step) {
-    return screen == "Home_Making" && step == Home_Making::Building;
+    return place_shown(screen, step) != nullptr;
 }
 
 // The picture of the tool that shows where it goes, as drawn: a ghost, see-through, or the home's place for a part,
@@ -164,10 +189,11 @@ std::optional<Tool_Sight> tool_sight(const Game& game, const DrawList& frame) {
             if (!best || distance(centre, near) < distance(best->centre, near)) best = Tool_Sight{centre, path};
         }
     }
-    if (best || !game.activity() || !shows_the_place_itself(game.screen_name(), game.step())) return best;
-    // The part held is the same picture, in its own colours.
-    const auto darkened = [](const std::string& file, const Rgba& rgba) {
-        return file.starts_with("HM_SetPart_") && std::max({rgba[0], rgba[1], rgba[2]}) <= 150;
+    const Place* place = game.activity() ? place_shown(game.screen_name(), game.step()) : nullptr;
+    if (best || !place) return best;
+    // The thing held is the same picture, in its own colours.
+    const auto darkened = [&](const std::string& file, const Rgba& rgba) {
+        return file.starts_with(place->picture) && std::max({rgba[0], rgba[1], rgba[2]}) <= place->brightest;
     };
     for (const auto& [centre, path] : quads(darkened)) best = Tool_Sight{centre, path};
     return best;

@@ -242,7 +242,7 @@ bool Follower::is_hint(const Node& node) const {
     if (!sprite) return false;
     const std::string& image = sprite->image_path();
     return image.ends_with("Hand_indication.png") || image.ends_with("Arrow_Indication.png") ||
-           image.ends_with("Round_Indication.png");
+           image.ends_with("Round_Indication.png") || image.ends_with("Common_Round.png");
 }
 
 bool Follower::hint_on_screen() const {

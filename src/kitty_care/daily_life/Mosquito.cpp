@@ -1,6 +1,7 @@
 #include "kitty_care/daily_life/Mosquito.h"
 
 #include "shell/Game_State.h"
+#include "shell/Hint_Gesture.h"
 
 namespace game {
 namespace {
@@ -20,6 +21,17 @@ Mosquito::Mosquito()
     loop("Flying");
     ring.run(forever(rotate_by(1, 360)));
     Mosquito_Fly();
+}
+
+// The ring turns without end, so that it would stand as a hint while it is unseen.
+void Mosquito::Show_Ring(bool shown) {
+    ring.opacity = shown && tag != Swatted ? 255 : 0;
+    if (ring.opacity == 0) End_Hint(ring);
+}
+
+// Where the ring is as the hint starts: the mosquito flies on, and the ring with it.
+void Mosquito::Point_Out() {
+    Tell_Hint(*this, ring, Hint_Gesture::Kind::Tap, {ring.position});
 }
 
 void Mosquito::Swat() {

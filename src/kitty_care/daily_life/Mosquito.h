@@ -13,7 +13,9 @@ public:
     Mosquito();
 
     // The ring marks it as the racket's target.
-    void Show_Ring(bool shown) { ring.opacity = shown && tag != Swatted ? 255 : 0; }
+    void Show_Ring(bool shown);
+    // Tells its ring as the hint of where the racket goes.
+    void Point_Out();
     bool Can_Be_Swatted() const { return opacity == 255 && tag != Swatted; }
     // It stays where it is.
     void Swat();

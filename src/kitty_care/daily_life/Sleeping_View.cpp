@@ -169,9 +169,13 @@ void Sleeping_View::Tool_Pick_Indication() {
             }
             return;
         case Freshener: return pointer->Point_At({256, 567.14}, Pointer_Hint::Rubbing);
-        case Mosquitoes:
+        case Mosquitoes: {
             for (Mosquito* mosquito : mosquitoes) mosquito->Show_Ring(true);
+            // The first that the racket can swat is the one that a swat there takes.
+            Mosquito* target = First(mosquitoes, [](const Mosquito& m) { return m.Can_Be_Swatted(); });
+            if (target) target->Point_Out();
             return;
+        }
         case To_Bed: return pointer->Point_At({379, 586});
         default: return;
     }
@@ -420,6 +424,9 @@ void Sleeping_View::Radio_Click() {
     if (!Can_Pick(*radio_thumb)) return;
     Click_Common_Action(*radio_thumb, kitty_asset("Sleep_Radio.png"));
     table_radio->Blink();
+    // Where the finger puts the held radio over the blinking one.
+    const Vec2 from_finger = held_tool->box().centre() - held_tool->position;
+    Tell_Hint(*this, *table_radio, Hint_Gesture::Kind::Tap, {table_radio->box().centre() - from_finger});
 }
 
 void Sleeping_View::Radio_Move() {
@@ -427,6 +434,7 @@ void Sleeping_View::Radio_Move() {
     Let_Go();
     held_tool->visible = false;
     table_radio->Land();
+    End_Hint(*table_radio);
     play_kitty_sound("Tool_Enable_SFX.mp3");
     for (const char* file : {"Common_Tap_Particle_1.plist", "Common_Tap_Particle_2.plist"}) {
         Particle_Create(file, {.at = table_radio->position + Vec2{0, 60}, .scale = 1.5});
