@@ -20,6 +20,7 @@
 
 #include "engine/scene/draw_list.h"
 #include "engine/skeleton/skeleton_data.h"
+#include "kitty_care/daily_life/Shopping_Bill_View.h"
 #include "kitty_care/daily_life/Sleeping_View.h"
 #include "kitty_care/hygiene_health/Brush_Bath_Mouth_View.h"
 #include "mother_baby/Home_Making.h"
@@ -134,6 +135,7 @@ struct Place {
 const std::vector<Place>& places() {
     static const std::vector<Place> places{
         {"Home_Making", Home_Making::Building, "HM_SetPart_", 150},
+        {"Shopping_Bill_View", Shopping_Bill_View::Paying, "SBV_Bill_on_Bag.png", 150},
         {"Sleeping_View", Sleeping_View::Radio, "Sleep_Radio.png", 254},
     };
     return places;

@@ -155,6 +155,9 @@ void Shopping_Bill_View::Bill_Click_Method() {
     Sprite& spot = *Current_Bag().sticker_spot;
     spot.visible = true;
     spot.run(Flashing(70));
+    // Where the finger puts the held bill over the flashing one.
+    const Vec2 from_finger = held_tool->box().centre() - touch_point;
+    Tell_Hint(*this, spot, Hint_Gesture::Kind::Tap, {spot.box_in(*this).centre() - from_finger});
 }
 
 void Shopping_Bill_View::Bill_End() {
@@ -164,6 +167,7 @@ void Shopping_Bill_View::Bill_End() {
     Sprite& spot = *Current_Bag().sticker_spot;
     spot.stop_actions();
     spot.colour = White;
+    End_Hint(spot);
     Tool_Completed_Particle();
     Tool_Entry_Exit();
 }
