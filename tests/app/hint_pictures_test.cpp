@@ -20,6 +20,7 @@
 
 #include "engine/scene/draw_list.h"
 #include "engine/skeleton/skeleton_data.h"
+#include "kitty_care/daily_life/KittyWakeup_View1.h"
 #include "kitty_care/daily_life/Shopping_Bill_View.h"
 #include "kitty_care/daily_life/Sleeping_View.h"
 #include "kitty_care/hygiene_health/Brush_Bath_Mouth_View.h"
@@ -135,6 +136,7 @@ struct Place {
 const std::vector<Place>& places() {
     static const std::vector<Place> places{
         {"Home_Making", Home_Making::Building, "HM_SetPart_", 150},
+        {"KittyWakeup_View1", KittyWakeup_View1::Build_Clock, "KWV_Clock_Use_Part_", 150},
         {"Shopping_Bill_View", Shopping_Bill_View::Paying, "SBV_Bill_on_Bag.png", 150},
         {"Sleeping_View", Sleeping_View::Radio, "Sleep_Radio.png", 254},
     };

@@ -81,7 +81,7 @@ void KittyWakeup_View1::Tool_Indication() {
     }
 }
 
-// The blinking part is hint enough.
+// The flashing part is the hint.
 void KittyWakeup_View1::Tap_Indication() {
     Hide_Hand_Call();
     Reset_Hints();
@@ -120,6 +120,9 @@ bool KittyWakeup_View1::Part_Tap() {
         part.run(Flashing(50));
         part.visible = true;
         Click_Common_Action(*part_thumbs[i], part.image_path(), touch_point);
+        // Where the finger puts the carried part over the flashing one.
+        const Vec2 from_finger = held_tool->box().centre() - held_tool->position + Above_The_Finger;
+        Tell_Hint(*this, part, Hint_Gesture::Kind::Tap, {part.box_in(*this).centre() - from_finger});
         return true;
     }
     return false;
@@ -148,6 +151,7 @@ void KittyWakeup_View1::Clock_Part_Place() {
     Vibrate(35);
     part_thumbs[current_part]->tag = Done;
     held_tool->visible = false;
+    End_Hint(part);
     part.run(Hop());
     Particle_Use(*clock, kitty_asset("KWV_Tool_Particle.plist"), 0, part.position);
 
