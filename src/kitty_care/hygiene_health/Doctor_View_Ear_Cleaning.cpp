@@ -242,8 +242,18 @@ void Doctor_View_Ear_Cleaning::Cotton_Panel_Entry() {
     }
 }
 
+// Both show; the hint is told for the ear that a cotton fills first. They sway without end, so that one would stand
+// as a hint while it is hidden.
 void Doctor_View_Ear_Cleaning::Show_Arrows(bool shown) {
-    for (Sprite* arrow : arrows) arrow->visible = shown;
+    for (Sprite* arrow : arrows) {
+        arrow->visible = shown;
+        if (!shown) End_Hint(*arrow);
+    }
+    if (!shown) return;
+    const Side ear = plugged[Right] ? Left : Right;
+    // It points down, and its tip is told halfway along its sway.
+    Sprite& arrow = *arrows.at(ear);
+    Tell_Hint(*this, arrow, Hint_Gesture::Kind::Tap, {Point_Of(arrow, {0.5, 0.97}, Ears.at(ear).arrow + Vec2{0, -5})});
 }
 
 void Doctor_View_Ear_Cleaning::Cotton_Click() {
@@ -253,11 +263,12 @@ void Doctor_View_Ear_Cleaning::Cotton_Click() {
     Click_Common_Action(*cotton, cotton->image_path(), touch_point + Cotton_Lift, {.scale = 1});
 }
 
-// A second cotton in an ear takes the place of the first, and the panel never runs out.
+// A second cotton in an ear takes the place of the first, and the panel never runs out. The cotton hangs above the
+// finger, so a finger on the ear, where its arrow points, plugs it too.
 void Doctor_View_Ear_Cleaning::Cotton_Set() {
     for (const Side side : {Right, Left}) {
         const Ear& ear = Ears.at(side);
-        if (!held_tool->box().meets(ear.box)) continue;
+        if (!held_tool->box().meets(ear.box) && !ear.box.contains(touch_point)) continue;
         const auto plug = [this, &ear] {
             Hide_Slots(*kitty, Numbered_Slots({ear.cotton_slots}, Cotton_Count));
             kitty->show_slot(numbered(ear.cotton_slots, chosen_cotton));

@@ -1,3 +1,5 @@
+#include <sstream>
+
 #include "kitty_care/hygiene_health/Doctor_View_Ear_Cleaning.h"
 #include "kitty_care/hygiene_health/Doctor_View_Fever.h"
 #include "kitty_care/hygiene_health/Doctor_View_Throat.h"
@@ -107,6 +109,21 @@ TEST_F(Doctor, AnEarKeepsItsLastCottonAndTheDoneButtonWaitsForBoth) {
     plug(4, {200, 740});
     EXPECT_EQ(kitty().slot_alpha("L_Ear_Cotton_4"), 1);
     EXPECT_TRUE(game.sprite("DV_Ear_Done.png").visible);
+}
+
+// The cotton hangs above the finger: let go where the arrow points, it plugs the ear all the same.
+TEST_F(Doctor, ACottonLetGoWhereTheArrowPointsPlugsTheRightEarAndThenTheLeft) {
+    start_at("Doctor_View_Ear_Cleaning", Ears::Cottons);
+    for (const char* slot : {"R_Ear_Cotton_1", "L_Ear_Cotton_1"}) {
+        game.down(game.centre_of(game.sprite("DV_Ear_Panel_Thumb_1.png")));
+        std::istringstream told(game.trace.texts("hint", "tap").back().substr(4));
+        Vec2 tip;
+        told >> tip.x >> tip.y;
+        game.slide(tip);
+        game.up();
+        game.wait(0.4);
+        EXPECT_EQ(kitty().slot_alpha(slot), 1) << slot;
+    }
 }
 
 TEST_F(Doctor, TheThermometerCountsOnlyWithItsTipInHerMouth) {
