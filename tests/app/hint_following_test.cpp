@@ -61,6 +61,47 @@ const std::vector<Without_Hint>& steps_without_hint() {
     return steps;
 }
 
+// What blinks, pulses, flashes or sways on a screen without being a hint, and why. Whatever marks a place where to act
+// is told as a hint, and followed.
+struct Not_A_Hint {
+    const char* screen;
+    const char* picture;  // one of its pictures, there once the screen is built, or nothing
+    const char* why;
+};
+
+const std::vector<Not_A_Hint>& markers_that_are_no_hints() {
+    static const std::vector<Not_A_Hint> markers{
+        {"Brush_Bath_Mouth_View", "BBM_Dirt_1.png",
+         "the dirt and the bubbles on her hands and the foam on her face wobble: each is what is rubbed away, and an "
+         "arrow or a hand shows it"},
+        {"Brush_Bath_Mouth_View", "BBM_Drop.png",
+         "the drops drip: each is what the towel dries, and an arrow shows it"},
+        {"Brush_Bath_Mouth_View", "BBM_Germs_1.png",
+         "the germs in her mouth spin, rock and pulse: each is what is tapped"},
+        {"KittyBath_View", "KBV_Bath_foam.png", "the foam pulses: it is what the sponge rubs, and the hand shows it"},
+        {"KittyBath_View", "KBV_Germs_1.png", "the germs tumble and sway: each is what is tapped"},
+        {"KittyBath_View", "", "the tool offered pulses on its thumb: it is what is taken, and its ghost shows where"},
+        {"KittyBath_View1", "", "the same"},
+        {"Doctor_View_Ear_Cleaning", "DV_Zoom_Germs_1.png", "the germs squash as they live: each is what is tapped"},
+        {"Doctor_View_Ear_Cleaning", "DV_Ear_Done.png",
+         "the done button pulses once both ears hold a cotton: it is what is tapped"},
+        {"Dressup_View", "", "the chosen shelf's button pulses: it shows which shelf is open"},
+        {"Dressup_View", "", "the chosen item's button dips without end: it shows which is worn"},
+        {"KittyRescue_View", "KRV_Garbage_1.png",
+         "the rubbish dips: each piece is what is carried, and the hand shows it"},
+        {"KittyRescue_View", "KRV_Body_Cream.png",
+         "the cream and the band-aids sway on her: each is what is wiped or pulled off, and the hand shows it"},
+        {"KittyWakeup_View1", "KWV_Next_Btn.png", "the next button pulses: it is what is tapped"},
+        {"KittyWakeup_View1", "RDV_Done.png", "the choices' done button pulses: it is what is tapped"},
+        {"KittyWakeup_View2", "KWV_Clock.png",
+         "the ringing clock shakes: it is what is tapped, and the pointer shows it"},
+        {"RoomDecoration_View", "RDV_Object_1.png",
+         "the junk dips: each thing is what is carried, and the hand shows it"},
+        {"RoomDecoration_View", "", "the chosen decoration's button dips without end: it shows which is chosen"},
+    };
+    return markers;
+}
+
 // The steps whose drag with a tool ends where nothing comes of it, while the hint told along it leads on from
 // elsewhere.
 struct Led_Elsewhere {
@@ -113,6 +154,18 @@ TEST_P(EveryScreen, IsFinishedByDoingWhatItsHintsShowWithEachKittyOnEachScreenSh
     }
     for (const Unhinted& step : expected) {
         EXPECT_TRUE(unhinted.contains(step)) << told(step) << " is listed without a hint, and never went to the player";
+    }
+}
+
+// The table stays true to the screens it names.
+TEST(MarkersThatAreNoHints, AreOnTheScreensThatTheTableNames) {
+    const std::vector<std::string> screens = activity_screens();
+    for (const Not_A_Hint& marker : markers_that_are_no_hints()) {
+        ASSERT_TRUE(std::ranges::find(screens, marker.screen) != screens.end()) << marker.screen;
+        if (*marker.picture == 0) continue;
+        Game game;
+        game.open(marker.screen);
+        EXPECT_FALSE(game.sprites(marker.picture).empty()) << marker.screen << ": " << marker.picture;
     }
 }
 
