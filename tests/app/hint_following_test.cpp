@@ -5,6 +5,10 @@
 #include <iostream>
 #include <sstream>
 
+#include "kitty_care/daily_life/KittyWakeup_View1.h"
+#include "kitty_care/daily_life/Shopping_Bill_View.h"
+#include "kitty_care/daily_life/Sleeping_View.h"
+#include "mother_baby/Home_Making.h"
 #include "shell/Effects.h"
 #include "shell/activity/Held_Tool.h"
 #include "shell/activity/Hints.h"
@@ -168,6 +172,37 @@ TEST(MarkersThatAreNoHints, AreOnTheScreensThatTheTableNames) {
         EXPECT_FALSE(game.sprites(marker.picture).empty()) << marker.screen << ": " << marker.picture;
     }
 }
+
+// A place marked as a thing is taken, a ring, an arrow or the place of what is held flashing there: a finger that
+// follows the hint told with it, at once, does the step.
+struct Marked_Step {
+    const char* screen;
+    int step;
+};
+
+class MarkedPlaces : public testing::TestWithParam<Marked_Step> {};
+
+TEST_P(MarkedPlaces, AreWhereAFingerThatFollowsTheirHintAtOnceDoesTheStep) {
+    Game game;
+    game.open(GetParam().screen);
+    ASSERT_TRUE(game.play_to_step(GetParam().step));
+    std::string followed;
+    for (int tries = 0; tries < 40 && game.step() == GetParam().step; ++tries) {
+        if (follow_next_hint(game, game.trace.lines().size()).empty()) break;
+        const std::vector<std::string> told = game.trace.texts("hint");
+        followed = *std::find_if(told.rbegin(), told.rend(), [](const std::string& one) { return one != "off"; });
+    }
+    EXPECT_NE(game.step(), GetParam().step)
+        << GetParam().screen << " is still at step " << GetParam().step << " after `hint " << followed << "`";
+}
+
+INSTANTIATE_TEST_SUITE_P(, MarkedPlaces,
+                         testing::Values(Marked_Step{"KittyWakeup_View1", KittyWakeup_View1::Build_Clock},
+                                         Marked_Step{"Shopping_Bill_View", Shopping_Bill_View::Paying},
+                                         Marked_Step{"Sleeping_View", Sleeping_View::Mosquitoes},
+                                         Marked_Step{"Sleeping_View", Sleeping_View::Radio},
+                                         Marked_Step{"Home_Making", Home_Making::Building}),
+                         [](const auto& test) { return fmt::format("{}{}", test.param.screen, test.param.step); });
 
 // Hints that tap where nothing is, told as the screen is built, beside bugs that move by themselves: one that walks,
 // wriggles and blinks; a still one on a parent that blinks; one that a timer walks from picture to picture.
