@@ -33,7 +33,7 @@ const std::vector<Without_Hint>& steps_without_hint() {
         {{"DaycareView", 14}, "the file"},
         {{"Doctor_View_Ear_Cleaning", 2}, "the first germ hunt"},
         {{"Doctor_View_Ear_Cleaning", 4}, "the second germ hunt"},
-        {{"Doctor_View_Ear_Cleaning", 5}, "the cottons"},
+        {{"Doctor_View_Ear_Cleaning", 5}, "taking a cotton, and the done button; once one is taken, its arrow shows"},
         {{"Doctor_View_Throat", 3}, "the germ hunt"},
         {{"Dressup_View", -1}, "choosing clothes"},
         {{"Eating_View", 0}, "the carry to her mouth is hinted only after a miss"},
@@ -50,7 +50,7 @@ const std::vector<Without_Hint>& steps_without_hint() {
         {{"KittyBath_View", 11}, "the germs"},
         {{"KittyRescue_View", 16}, "a bug being carried"},
         {{"KittyWakeup_View1", 2}, "furnishing the bedroom"},
-        {{"KittyWakeup_View1", 3}, "the next button"},
+        {{"KittyWakeup_View1", 3}, "the next button, which pulses"},
         {{"Mom_Doctor_View", 8}, "the baby is born"},
         {{"Mom_Eating_View", 0}, "the soup's spoonfuls after the first"},
         {{"Mom_Eating_View", 1}, "the same"},
@@ -102,6 +102,7 @@ const std::vector<Not_A_Hint>& markers_that_are_no_hints() {
         {"RoomDecoration_View", "RDV_Object_1.png",
          "the junk dips: each thing is what is carried, and the hand shows it"},
         {"RoomDecoration_View", "", "the chosen decoration's button dips without end: it shows which is chosen"},
+        {"Teeth_Cleaning_View", "", "the insects wander under the glass: each is what is tapped"},
     };
     return markers;
 }
