@@ -188,13 +188,21 @@ TEST_P(MarkedPlaces, AreWhereAFingerThatFollowsTheirHintAtOnceDoesTheStep) {
     game.open(GetParam().screen);
     ASSERT_TRUE(game.play_to_step(GetParam().step));
     std::string followed;
+    std::size_t since = game.trace.lines().size();
     for (int tries = 0; tries < 40 && game.step() == GetParam().step; ++tries) {
-        if (follow_next_hint(game, game.trace.lines().size()).empty()) break;
+        if (follow_next_hint(game, since).empty()) break;
         const std::vector<std::string> told = game.trace.texts("hint");
         followed = *std::find_if(told.rbegin(), told.rend(), [](const std::string& one) { return one != "off"; });
+        // The step may end a moment later, and the next hint come meanwhile.
+        since = game.trace.lines().size();
+        game.wait_until([&] { return game.step() != GetParam().step; }, 1);
     }
     EXPECT_NE(game.step(), GetParam().step)
         << GetParam().screen << " is still at step " << GetParam().step << " after `hint " << followed << "`";
+    // Its picture stays on as the thing put there, or hides with an endless action left on it: the hint still ends,
+    // or the next takes its place.
+    EXPECT_TRUE(game.wait_until([&] { return game.trace.texts("hint").back() != followed; }, 1))
+        << "`hint " << followed << "` stands";
 }
 
 INSTANTIATE_TEST_SUITE_P(, MarkedPlaces,
