@@ -92,6 +92,17 @@ TEST_F(Bedtime, TheRacketSwatsOneMosquitoARelease) {
     EXPECT_TRUE(mosquitoes[1]->visible && mosquitoes[2]->visible);
 }
 
+// The rings turn on while they are hidden.
+TEST_F(Bedtime, TheRingsHintEndsAsARacketThatMissesGoesHome) {
+    start_at(Mosquitoes);
+    game.down(hint());
+    ASSERT_TRUE(game.trace.texts("hint").back().starts_with("tap")) << "the ring is told as the racket is taken";
+    game.move({320, 1100});
+    game.up();
+    game.frame();
+    EXPECT_EQ(game.trace.texts("hint").back(), "off");
+}
+
 TEST_F(Bedtime, TheKittyGoesToBedOnlyWithTheFingerOverIt) {
     start_at(To_Bed);
     const Skeleton& kitty = *game.all<Skeleton>()[2];

@@ -114,6 +114,11 @@ TEST_F(Doctor, AnEarKeepsItsLastCottonAndTheDoneButtonWaitsForBoth) {
 // The cotton hangs above the finger: let go where the arrow points, it plugs the ear all the same.
 TEST_F(Doctor, ACottonLetGoWhereTheArrowPointsPlugsTheRightEarAndThenTheLeft) {
     start_at("Doctor_View_Ear_Cleaning", Ears::Cottons);
+    // A cotton let go elsewhere goes back, and the arrows, which sway on while hidden, end their hint.
+    game.drag(game.centre_of(game.sprite("DV_Ear_Panel_Thumb_1.png")), {320, 600});
+    game.frame();
+    EXPECT_EQ(game.trace.texts("hint").back(), "off");
+    game.wait(0.6);
     for (const char* slot : {"R_Ear_Cotton_1", "L_Ear_Cotton_1"}) {
         game.down(game.centre_of(game.sprite("DV_Ear_Panel_Thumb_1.png")));
         std::istringstream told(game.trace.texts("hint", "tap").back().substr(4));
