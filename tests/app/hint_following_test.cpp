@@ -233,7 +233,8 @@ private:
 
 // A tool carried from its thumb to a box: the hint before the pick is a hand that drags it, the one told as it is
 // picked a hand that taps. Let go elsewhere, it flies home, and each pick counts on the thumb's tag, as some screens
-// do. A drop that misses may bring a hint of its own.
+// do. A drop that misses may bring a hint of its own. A hidden probe goes with the finger, as some screens' does, which
+// no child sees.
 struct Carry_Hints {
     Vec2 drag_to;
     Vec2 tap_at;
@@ -249,6 +250,7 @@ public:
     Carry() : Activity({.direction = Left_Row, .hint_z = 3}) {
         thumb = &add_sprite(kitty_asset("KRV_EP_Bug_1.png"), {.at = Thumb_Place});
         held = &add<Held_Tool>({.z = 2});
+        probe = &add_sprite(kitty_asset("BT_Level.png"), {.at = Park_Position, .visible = false});
         hint_layer->OneWayMove(Thumb_Place, hints.drag_to, 0, 0, 1, Endless);
     }
 
@@ -262,10 +264,13 @@ private:
         hint_layer->TapEffect(hints.tap_at, 0, 1, Endless, 0);
     }
     void Touch_Moved() override {
-        if (tool_held) held->position = touch_point;
+        if (!tool_held) return;
+        held->position = touch_point;
+        probe->position = touch_point + Vec2{0, 100};
     }
     void Touch_Ended() override {
         if (!std::exchange(tool_held, false)) return;
+        probe->position = Park_Position;
         if (Box.contains(touch_point)) {
             held->visible = false;
             hint_layer->HideHand();
@@ -278,6 +283,7 @@ private:
 
     Sprite* thumb = nullptr;
     Held_Tool* held = nullptr;
+    Sprite* probe = nullptr;
 };
 
 // Pushes the next screen from a tap on the hint; once back, the hint shows the bug, whose tap ends the level.

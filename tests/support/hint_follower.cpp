@@ -85,6 +85,8 @@ struct Node_State {
 
     bool hidden() const { return !visible || opacity == 0; }
     bool operator==(const Node_State& other) const {
+        // A node hidden before and after shows the child nothing, whatever else of it changed.
+        if (hidden() && other.hidden()) return true;
         return std::tie(visible, opacity, picture, scale) ==
                    std::tie(other.visible, other.opacity, other.picture, other.scale) &&
                (on_screen < 0 || other.on_screen < 0 || on_screen == other.on_screen);
