@@ -75,6 +75,8 @@ const std::vector<Led_Elsewhere>& drags_led_elsewhere() {
     static const std::vector<Led_Elsewhere> steps{
         {"Brush_Bath_Mouth_View", 8, "the soap's ghost comes to her face, and the hand rubs round the next spot"},
         {"Brush_Bath_Mouth_View", 9, "the hand brings the shower to her face, and then rubs round the next spot"},
+        {"KittyRescue_View", 16,
+         "the bugs walk: the magnifier's ghost brings its lens beside them, and the hand points where they pass"},
     };
     return steps;
 }
