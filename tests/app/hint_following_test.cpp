@@ -82,6 +82,8 @@ const std::vector<Led_Elsewhere>& drags_led_elsewhere() {
     static const std::vector<Led_Elsewhere> steps{
         {"Brush_Bath_Mouth_View", 8, "the soap's ghost comes to her face, and the hand rubs round the next spot"},
         {"Brush_Bath_Mouth_View", 9, "the hand brings the shower to her face, and then rubs round the next spot"},
+        {"KittyRescue_View", 16,
+         "the bugs walk: the magnifier's ghost brings its lens beside them, and the hand points where they pass"},
     };
     return steps;
 }
@@ -282,7 +284,8 @@ private:
 
 // A tool carried from its thumb to a box: the hint before the pick is a hand that drags it, the one told as it is
 // picked a hand that taps. Let go elsewhere, it flies home, and each pick counts on the thumb's tag, as some screens
-// do. A drop that misses may bring a hint of its own.
+// do. A drop that misses may bring a hint of its own. A hidden probe goes with the finger, as some screens' does, which
+// no child sees.
 struct Carry_Hints {
     Vec2 drag_to;
     Vec2 tap_at;
