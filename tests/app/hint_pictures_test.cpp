@@ -412,53 +412,58 @@ private:
         }
     }
 
+    // Once it has been looked at whole, the child goes on waiting for it to go by itself, for as long as a hand that
+    // shows twice takes.
     void watch(Told& line) {
+        constexpr int Standing = 10 * 60;
         const int enough = static_cast<int>(looking_time(line.text) * 60);
         const Node* screen = &game_.screen();
         std::optional<int> went_at;
         for (int frame = 0, first = -1, last = -1, tool_first = -1, tool_last = -1;; ++frame) {
-            const DrawList& drawn = game_.engine().build_frame();
-            const std::optional<Sight> sight = closest(hint_sights(game_, drawn), line);
-            line.frames.push_back(sight);
-            if (line.frames.back()) {
-                if (first < 0) first = frame;
-                last = frame;
+            // Then, only whether it goes.
+            if (!line.whole) {
+                const DrawList& drawn = game_.engine().build_frame();
+                const std::optional<Sight> sight = closest(hint_sights(game_, drawn), line);
+                const std::optional<Tool_Sight> tool = tool_sight(game_, drawn);
+                if (sight || tool) {
+                    look_at(line, drawn, sight ? sight->pixel : tool->pixel, sight ? sight->drawn : tool->drawn);
+                }
+                line.frames.push_back(sight);
+                if (sight) {
+                    if (first < 0) first = frame;
+                    last = frame;
+                }
+                line.tool_frames.push_back(tool ? std::optional<Sight>({tool->centre, tool->centre}) : std::nullopt);
+                if (tool && tool_first < 0) {
+                    line.tool_image = tool->image;
+                    tool_first = frame;
+                }
+                if (tool) tool_last = frame;
+                line.whole = first < 0 ? frame >= 240 : frame - last > 60 || frame - first >= enough;
+                // A ghost until it has gone its way and faded once; the place, which stands, for half a second.
+                if (tool_first >= 0 && first < 0) {
+                    line.whole = frame - tool_last > 10 || (tool_last - tool_first >= 30 && !moved(line.tool_frames)) ||
+                                 frame - tool_first >= 12 * 60;
+                }
             }
-            const std::optional<Tool_Sight> tool = tool_sight(game_, drawn);
-            line.tool_frames.push_back(tool ? std::optional<Sight>({tool->centre, tool->centre}) : std::nullopt);
-            if (tool && tool_first < 0) {
-                line.tool_image = tool->image;
-                tool_first = frame;
-            }
-            if (tool) tool_last = frame;
-            if (sight || tool)
-                look_at(line, drawn, sight ? sight->pixel : tool->pixel, sight ? sight->drawn : tool->drawn);
             const auto& lines = game_.trace.lines();
             const auto since = lines.begin() + static_cast<long>(read_);
-            const bool superseded = std::any_of(
-                since, lines.end(), [](const auto& one) { return one.kind == "hint" && one.text != "off"; });
+            if (std::any_of(since, lines.end(),
+                            [](const auto& one) { return one.kind == "hint" && one.text != "off"; }))
+                return;
             if (!went_at && std::any_of(since, lines.end(), [](const auto& one) { return one.kind == "hint"; }) &&
                 &game_.screen() == screen && still_waits(line)) {
                 went_at = frame;
             }
-            line.whole = first < 0 ? frame >= 240 : frame - last > 60 || frame - first >= enough;
-            // A ghost until it has gone its way and faded once; the place, which stands, for half a second.
-            if (tool_first >= 0 && first < 0) {
-                line.whole = frame - tool_last > 10 || (tool_last - tool_first >= 30 && !moved(line.tool_frames)) ||
-                             frame - tool_first >= 12 * 60;
-            }
-            if (superseded) return;
             // Gone, it has a second for a newer hint to take its place.
-            if (went_at) {
+            if (went_at && frame - *went_at >= 60) {
                 line.whole = true;
-                if (frame - *went_at < 60) {
-                    game_.frame();
-                    continue;
-                }
                 line.went_early = &game_.screen() == screen && still_waits(line);
                 return;
             }
-            if (line.whole) return;
+            if (line.whole && !went_at && (frame >= Standing || &game_.screen() != screen || !still_waits(line))) {
+                return;
+            }
             game_.frame();
         }
     }
