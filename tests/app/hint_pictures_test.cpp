@@ -195,6 +195,15 @@ struct Alpha_Map {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> alpha;
+
+    // At that place of the picture, as a share of it from its top left.
+    int at(Vec2 uv) const {
+        const auto index = [](float share, int size) {
+            return static_cast<std::size_t>(
+                std::clamp(static_cast<int>(share * static_cast<float>(size)), 0, size - 1));
+        };
+        return alpha[index(uv.y, height) * static_cast<std::size_t>(width) + index(uv.x, width)];
+    }
 };
 
 const Alpha_Map& alpha_of(const std::string& path) {
@@ -251,12 +260,7 @@ std::optional<std::string> drawn_over(const DrawList& frame, Vec2 pixel, std::si
             if (batch.image) {
                 const Alpha_Map& map = alpha_of(batch.image->path);
                 if (map.alpha.empty()) continue;
-                const auto at = [](float share, int size) {
-                    return std::clamp(static_cast<int>(share * static_cast<float>(size)), 0, size - 1);
-                };
-                alpha = alpha *
-                        map.alpha[static_cast<std::size_t>(at(uv->y, map.height) * map.width + at(uv->x, map.width))] /
-                        255;
+                alpha = alpha * map.at(*uv) / 255;
             }
             if (alpha >= Opaque) return batch.image ? batch.image->path : std::string("plain colour");
         }
