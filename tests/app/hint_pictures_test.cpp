@@ -416,20 +416,23 @@ private:
         }
     }
 
-    // Once it has been looked at whole, the child goes on waiting for it to go by itself, for as long as a hand that
-    // shows twice takes.
+    // Once it has been looked at whole, the child goes on waiting, until ten seconds after the line, to see whether it
+    // goes by itself: its line is followed by `hint off`, or its picture stays away for longer than a ghost rests
+    // between its rounds.
     void watch(Told& line) {
         constexpr int Standing = 10 * 60;
+        constexpr int Away = 5 * 60;
         const int enough = static_cast<int>(looking_time(line.text) * 60);
         const Node* screen = &game_.screen();
         std::optional<int> went_at;
+        std::optional<int> seen_at;
         for (int frame = 0, first = -1, last = -1, tool_first = -1, tool_last = -1;; ++frame) {
-            // Then, only whether it goes.
             if (!line.whole) {
                 const DrawList& drawn = game_.engine().build_frame();
                 const std::optional<Sight> sight = closest(hint_sights(game_, drawn), line);
                 const std::optional<Tool_Sight> tool = tool_sight(game_, drawn);
                 if (sight || tool) {
+                    seen_at = frame;
                     look_at(line, drawn, sight ? sight->pixel : tool->pixel, sight ? sight->drawn : tool->drawn);
                 }
                 line.frames.push_back(sight);
@@ -449,24 +452,33 @@ private:
                     line.whole = frame - tool_last > 10 || (tool_last - tool_first >= 30 && !moved(line.tool_frames)) ||
                                  frame - tool_first >= 12 * 60;
                 }
+            } else if (frame % 10 == 0) {
+                // Whether it still shows is enough now.
+                const DrawList& drawn = game_.engine().build_frame();
+                if (!hint_sights(game_, drawn).empty() || tool_sight(game_, drawn)) seen_at = frame;
             }
             const auto& lines = game_.trace.lines();
             const auto since = lines.begin() + static_cast<long>(read_);
             if (std::any_of(since, lines.end(),
                             [](const auto& one) { return one.kind == "hint" && one.text != "off"; }))
                 return;
-            if (!went_at && std::any_of(since, lines.end(), [](const auto& one) { return one.kind == "hint"; }) &&
-                &game_.screen() == screen && still_waits(line)) {
+            const bool waits = &game_.screen() == screen && still_waits(line);
+            if (!went_at && waits &&
+                std::any_of(since, lines.end(), [](const auto& one) { return one.kind == "hint"; }))
                 went_at = frame;
-            }
             // Gone, it has a second for a newer hint to take its place.
             if (went_at && frame - *went_at >= 60) {
                 line.whole = true;
-                line.went_early = &game_.screen() == screen && still_waits(line);
+                line.went_early = waits;
                 return;
             }
-            if (line.whole && !went_at && (frame >= Standing || &game_.screen() != screen || !still_waits(line))) {
-                return;
+            if (line.whole && !went_at) {
+                if (!waits) return;
+                if (seen_at && frame - *seen_at >= Away) {
+                    line.went_early = true;
+                    return;
+                }
+                if (frame >= Standing && (!seen_at || frame - *seen_at < 60)) return;
             }
             game_.frame();
         }
