@@ -459,13 +459,13 @@ private:
             }
             const auto& lines = game_.trace.lines();
             const auto since = lines.begin() + static_cast<long>(read_);
-            if (std::any_of(since, lines.end(),
-                            [](const auto& one) { return one.kind == "hint" && one.text != "off"; }))
-                return;
+            const auto told_since = [&](bool off) {
+                return std::any_of(since, lines.end(),
+                                   [&](const auto& one) { return one.kind == "hint" && (one.text == "off") == off; });
+            };
+            if (told_since(false)) return;
             const bool waits = &game_.screen() == screen && still_waits(line);
-            if (!went_at && waits &&
-                std::any_of(since, lines.end(), [](const auto& one) { return one.kind == "hint"; }))
-                went_at = frame;
+            if (!went_at && waits && told_since(true)) went_at = frame;
             // Gone, it has a second for a newer hint to take its place.
             if (went_at && frame - *went_at >= 60) {
                 line.whole = true;
