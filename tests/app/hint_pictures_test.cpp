@@ -1,8 +1,8 @@
 // Each hint's `hint` line against its picture as the frame draws it: a tap is where the fingertip or the arrow's point
-// comes to, a drag starts where the hand starts and ends where it stops, and a rub is the centre of the hand's round.
-// A ghost of the tool, and the home's silhouette of a part, show where the tool goes: its line is where the finger goes
-// so that the tool, as the screen holds it, covers them. The players play; while a hint shows, the child holds still
-// and looks.
+// comes to, a drag starts where the hand starts and ends where it stops, and a rub's round has the centre of the
+// hand's. A ghost of the tool, and the home's silhouette of a part, show where the tool goes: its line is where the
+// finger goes so that the tool, as the screen holds it, covers them. The players play; while a hint shows, the child
+// holds still and looks.
 //
 // And each hint as a child sees it: its point is on the screen and nothing opaque of the screen is drawn over it; it
 // stands until its step is done or a newer hint takes its place; a second after its step is done, it is gone; and a
@@ -706,7 +706,7 @@ Finding check_rub(const Told& line, const Seen& seen) {
     }
     const std::size_t round = cycle_of(way, 2).value_or(way.size());
     const Vec2 centre = mean_of(std::span(way).last(round)) + usual_offset(seen);
-    return {distance(centre, line.points[0]) <= Near ? "" : "the centre of its round is elsewhere",
+    return {distance(centre, mean_of(line.points)) <= Near ? "" : "the centre of its round is elsewhere",
             "round " + text_of(centre)};
 }
 
