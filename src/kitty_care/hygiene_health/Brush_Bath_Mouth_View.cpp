@@ -238,7 +238,7 @@ void Brush_Bath_Mouth_View::Tool_Indication() {
         case Rinse_Hands: return Arrow_Over(Step_Finished() ? nullptr : basin->valve);
         case Dry_Hands:
             if (const Sprite* drop = First_Untouched(basin->drops)) {
-                Glide("BBM_Towel.png", 0.5, towel->position, drop->position);
+                Glide("BBM_TowelUse.png", 0.5, towel->position, drop->position);
             }
             return;
         case Germs:
@@ -258,7 +258,7 @@ void Brush_Bath_Mouth_View::Tool_Indication() {
         case Shower_Face:
             return BBMV_Hand->OneWayMove(shower->position + Vec2{0, 50}, {320, 650}, Downwards, 0, Hint_Scale, Endless);
         case Dry_Face:
-            if (!progress->Is_In()) Glide("BBM_Towel.png", 0.5, towel->position, {320, 800});
+            if (!progress->Is_In()) Glide("BBM_TowelUse.png", 0.5, towel->position, {320, 800});
             return;
         default: return;
     }
