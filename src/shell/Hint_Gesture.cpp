@@ -67,9 +67,7 @@ private:
 std::string Hint_Gesture::Text() const {
     constexpr std::array Words{"drag", "tap", "rub"};
     std::string text = Words.at(static_cast<std::size_t>(kind));
-    Vec2 centre;
-    for (const Vec2 point : path) centre += point * (1.0 / static_cast<double>(path.size()));
-    const auto told = kind == Kind::Drag ? path : std::vector{kind == Kind::Rub ? centre : path.front()};
+    const auto told = kind == Kind::Tap ? std::vector{path.front()} : path;
     for (const Vec2 point : told) text += fmt::format(" {} {}", std::lround(point.x), std::lround(point.y));
     return text;
 }

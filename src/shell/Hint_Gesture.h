@@ -12,11 +12,11 @@ struct Hint_Gesture {
     enum class Kind { Drag, Tap, Rub };
 
     Kind kind = Kind::Tap;
-    // Where the finger goes, in turn, in the running screen's design space. A rub goes to and fro along it, or around
-    // its one point.
+    // Where the finger goes, in turn, in the running screen's design space. A rub goes round it again and again, as the
+    // hand does: to and fro for two points.
     std::vector<Vec2> path;
 
-    // `hint drag X1 Y1 X2 Y2 ...`, `hint tap X Y` or `hint rub X Y`.
+    // `hint drag X1 Y1 X2 Y2 ...`, `hint tap X Y` or `hint rub X1 Y1 X2 Y2 ...`.
     std::string Text() const;
 };
 

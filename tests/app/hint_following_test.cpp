@@ -20,10 +20,17 @@
 namespace harness {
 namespace {
 
-// The steps, or parts of them, that show no hint, where the follower lets the level's player make a gesture.
+// The steps, or parts of them, that show no hint, where the follower lets the level's player make a gesture. A row
+// that names a tool's picture holds only for the player's gestures that take that tool.
 struct Without_Hint {
     Unhinted step;
     const char* why;
+
+    bool holds_for(const Unhinted& gesture) const {
+        return std::tie(step.screen, step.step, step.holding) ==
+                   std::tie(gesture.screen, gesture.step, gesture.holding) &&
+               (step.took.empty() || step.took == gesture.took);
+    }
 };
 
 const std::vector<Without_Hint>& steps_without_hint() {
@@ -52,9 +59,9 @@ const std::vector<Without_Hint>& steps_without_hint() {
         {{"KittyWakeup_View1", 2}, "furnishing the bedroom"},
         {{"KittyWakeup_View1", 3}, "the next button, which pulses"},
         {{"Mom_Doctor_View", 8}, "the baby is born"},
-        {{"Mom_Eating_View", 0}, "the soup's spoonfuls after the first"},
-        {{"Mom_Eating_View", 1}, "the same"},
-        {{"Mom_Eating_View", 2}, "the same"},
+        {{"Mom_Eating_View", 0, false, "MEV_Table_Blank_Spoon.png"}, "the soup's spoonfuls after the first"},
+        {{"Mom_Eating_View", 1, false, "MEV_Table_Blank_Spoon.png"}, "the same"},
+        {{"Mom_Eating_View", 2, false, "MEV_Table_Blank_Spoon.png"}, "the same"},
         {{"Mom_Dressup_View", -1}, "choosing clothes"},
         {{"RoomDecoration_View", 3}, "the decoration panel"},
         {{"Shopping_View", 0}, "picking what is on the list"},
@@ -119,24 +126,29 @@ const std::vector<Led_Elsewhere>& drags_led_elsewhere() {
     static const std::vector<Led_Elsewhere> steps{
         {"Brush_Bath_Mouth_View", 8, "the soap's ghost comes to her face, and the hand rubs round the next spot"},
         {"Brush_Bath_Mouth_View", 9, "the hand brings the shower to her face, and then rubs round the next spot"},
+        {"KittyRescue_View", 16,
+         "the bugs walk: the magnifier's ghost brings its lens beside them, and the hand points where they pass"},
     };
     return steps;
 }
 
+// Each of the four ways of the child comes on three of the twelve seeds.
 Follow_Options options_for(std::uint32_t seed) {
-    Follow_Options options{.misses = seed % 2 == 0};
+    Follow_Options options{.misses = seed % 2 == 0, .turns_at_once = seed % 4 >= 2};
     for (const Led_Elsewhere& step : drags_led_elsewhere())
         options.drags_led_elsewhere.insert({step.screen, step.step});
     return options;
 }
 
 std::string told(const Unhinted& step) {
-    return fmt::format("{} step {}{}", step.screen, step.step, step.holding ? ", with a tool taken" : "");
+    return fmt::format("{} step {}{}{}", step.screen, step.step, step.holding ? ", with a tool taken" : "",
+                       step.took.empty() ? "" : ", taking " + step.took);
 }
 
 class EveryScreen : public testing::TestWithParam<std::string> {};
 
-// On the even seeds the child misses once at each step where it carries something.
+// On the even seeds the child misses once at each step where it carries something, and on half of the seeds it turns
+// to a hint told along a drag at once.
 TEST_P(EveryScreen, IsFinishedByDoingWhatItsHintsShowWithEachKittyOnEachScreenShape) {
     std::map<Unhinted, int> unhinted;
     for (std::uint32_t seed = 1; seed <= 12; ++seed) {
@@ -147,18 +159,16 @@ TEST_P(EveryScreen, IsFinishedByDoingWhatItsHintsShowWithEachKittyOnEachScreenSh
         for (const auto& [step, gestures] : following.unhinted) unhinted[step] += gestures;
     }
     // The screens that this one pushes are followed too.
-    std::set<Unhinted> listed;
-    std::set<Unhinted> expected;
-    for (const Without_Hint& step : steps_without_hint()) {
-        listed.insert(step.step);
-        if (step.step.screen == GetParam()) expected.insert(step.step);
-    }
     for (const auto& [step, gestures] : unhinted) {
         std::cerr << "no hint: " << told(step) << ": " << gestures << " gestures of the player\n";
-        EXPECT_TRUE(listed.contains(step)) << told(step) << " was handed to the player, and shows a hint";
+        EXPECT_TRUE(
+            std::ranges::any_of(steps_without_hint(), [&](const Without_Hint& row) { return row.holds_for(step); }))
+            << told(step) << " was handed to the player, and shows a hint";
     }
-    for (const Unhinted& step : expected) {
-        EXPECT_TRUE(unhinted.contains(step)) << told(step) << " is listed without a hint, and never went to the player";
+    for (const Without_Hint& row : steps_without_hint()) {
+        if (row.step.screen != GetParam()) continue;
+        EXPECT_TRUE(std::ranges::any_of(unhinted, [&](const auto& one) { return row.holds_for(one.first); }))
+            << told(row.step) << " is listed without a hint, and never went to the player";
     }
 }
 
@@ -235,6 +245,47 @@ private:
 
     Sprite* walker = nullptr;
     int steps = 0;
+};
+
+// A hint that taps where nothing is, beside stars that come out one by one, each a while after the last, as a timer
+// shows them: each changes too seldom to be seen changing again, so that only the untouched game tells that nobody's
+// touch brought it.
+class Hint_Among_Timed_Stars : public Activity {
+public:
+    Hint_Among_Timed_Stars() : Activity({.direction = Left_Row, .hint_z = 3}) {
+        for (int i = 0; i < 40; ++i) {
+            stars.push_back(&add_sprite(kitty_asset("KRV_EP_Bug_1.png"),
+                                        {.at = {60.0F + 13 * i, 300.0F + 10 * i}, .visible = false}));
+        }
+        every(1.3, &Hint_Among_Timed_Stars::Next_Star);
+        hint_layer->TapEffect({100, 900}, 0, 1, Endless, 0);
+    }
+
+private:
+    // Once all are out, they go in again in turn.
+    void Next_Star() {
+        Sprite& star = *stars[shown++ % stars.size()];
+        star.visible = !star.visible;
+    }
+
+    std::vector<Sprite*> stars;
+    std::size_t shown = 0;
+};
+
+// A hand that goes round a square, one corner of which is a spot that a rub there cleans, which ends the level: only a
+// finger that goes the hand's round reaches it, not one that rubs about its middle.
+class Rub_Round_A_Corner : public Activity {
+public:
+    static constexpr Rect Spot{370, 370, 60, 60};
+
+    Rub_Round_A_Corner() : Activity({.direction = Left_Row, .hint_z = 3}) {
+        hint_layer->FourMove({200, 400}, {400, 400}, {400, 200}, {200, 200}, 0, 0, 1, Endless);
+    }
+
+private:
+    void Touch_Moved() override {
+        if (Spot.contains(touch_point) && !panel->Leaving()) panel->Level_Complete_Call();
+    }
 };
 
 // Wriggling bugs, each caught by a tap where the hint shows it; the last one caught ends the level.
@@ -328,11 +379,14 @@ private:
 
 // A tool carried from its thumb to a box: the hint before the pick is a hand that drags it, the one told as it is
 // picked a hand that taps. Let go elsewhere, it flies home, and each pick counts on the thumb's tag, as some screens
-// do. A drop that misses may bring a hint of its own.
+// do. A drop that misses may bring a hint of its own. A hidden probe goes with the finger, as some screens' does, which
+// no child sees.
 struct Carry_Hints {
     Vec2 drag_to;
     Vec2 tap_at;
     std::optional<Vec2> after_a_miss{};
+    // A hidden probe goes with the finger, from off the screen, as some screens feel where a tool works.
+    bool probe = false;
 };
 
 class Carry : public Activity {
@@ -344,6 +398,7 @@ public:
     Carry() : Activity({.direction = Left_Row, .hint_z = 3}) {
         thumb = &add_sprite(kitty_asset("KRV_EP_Bug_1.png"), {.at = Thumb_Place});
         held = &add<Held_Tool>({.z = 2});
+        probe = &add_sprite(kitty_asset("KRV_EP_Bug_1.png"), {.at = Off_Screen, .visible = false});
         hint_layer->OneWayMove(Thumb_Place, hints.drag_to, 0, 0, 1, Endless);
     }
 
@@ -354,10 +409,12 @@ private:
         ++thumb->tag;
         thumb->visible = false;
         held->Take(thumb->image_path(), touch_point, {.anchor = {0.5, 0.5}, .scale = 1});
+        probe->position = Off_Screen;
         hint_layer->TapEffect(hints.tap_at, 0, 1, Endless, 0);
     }
     void Touch_Moved() override {
         if (tool_held) held->position = touch_point;
+        if (tool_held && hints.probe) probe->position = touch_point;
     }
     void Touch_Ended() override {
         if (!std::exchange(tool_held, false)) return;
@@ -371,8 +428,10 @@ private:
         hint_layer->OneWayMove(Thumb_Place, hints.drag_to, 0, 0, 1, Endless);
     }
 
+    static constexpr Vec2 Off_Screen{5000, 5000};
     Sprite* thumb = nullptr;
     Held_Tool* held = nullptr;
+    Sprite* probe = nullptr;
 };
 
 // Pushes the next screen from a tap on the hint; once back, the hint shows the bug, whose tap ends the level.
@@ -436,22 +495,23 @@ TEST_F(TheFollower, CountsNoHintToldAgainOnAPictureAsProgress) {
 
 TEST_F(TheFollower, JudgesARubThatTakesOverByWhatItDoesItself) {
     EXPECT_EQ(follow<Lay_And_Rub>().fault,
-              "Lay_And_Rub step -1: `hint rub 530 200` was followed, and nothing came of it, and then it went");
+              "Lay_And_Rub step -1: `hint rub 500 200 560 200` was followed, and nothing came of it, and then it went");
 }
 
 // The hint told as the tool is picked takes over only at the drag's end, where it must lead on, or the drag by itself
-// must come to something.
+// must come to something. A child who turns to it at once must come to something by it alone.
 struct Carried {
     const char* what;
     Carry_Hints hints;
     const char* fault;
+    bool at_once = false;  // the child turns to the tap as it shows
 };
 
 class CarriedAlongAHint : public TheFollower, public testing::WithParamInterface<Carried> {};
 
 TEST_P(CarriedAlongAHint, IsTrueByItself) {
     Carry::hints = GetParam().hints;
-    const Following following = follow<Carry>({.misses = true});
+    const Following following = follow<Carry>({.misses = true, .turns_at_once = GetParam().at_once});
     if (*GetParam().fault == 0) {
         EXPECT_EQ(following.fault, "");
         EXPECT_TRUE(game.level_complete());
@@ -462,18 +522,28 @@ TEST_P(CarriedAlongAHint, IsTrueByItself) {
 
 INSTANTIATE_TEST_SUITE_P(
     , CarriedAlongAHint,
-    testing::Values(Carried{"IntoTheBoxWhileTheTapShowsItsRim", {.drag_to = {460, 660}, .tap_at = {460, 730}}, ""},
-                    Carried{
-                        "ShortOfTheBoxWhileTheTapShowsIt",
-                        {.drag_to = {300, 500}, .tap_at = {460, 660}},
-                        "Carry step -1: `hint drag 100 200 300 500` ends at (300, 500), where nothing comes of it, and "
-                        "`hint tap 460 660`, told along it, leads on from elsewhere"},
-                    Carried{"ShortOfTheBoxWhereTheTapLeadsOn",
-                            {.drag_to = {300, 500}, .tap_at = {310, 510}},
-                            "Carry step -1: `hint tap 310 510` was followed 3 times in a row, and nothing came of it"},
-                    Carried{"IntoTheBoxAfterAMissThatShowsNothing",
-                            {.drag_to = {460, 660}, .tap_at = {460, 730}, .after_a_miss = Vec2{100, 900}},
-                            "`hint drag 100 200 100 900` ends at (100, 900), where nothing comes of it"}),
+    testing::Values(
+        Carried{"IntoTheBoxWhileTheTapShowsItsRim", {.drag_to = {460, 660}, .tap_at = {460, 730}}, ""},
+        Carried{"ShortOfTheBoxWhileTheTapShowsIt",
+                {.drag_to = {300, 500}, .tap_at = {460, 660}},
+                "Carry step -1: `hint drag 100 200 300 500` ends at (300, 500), where nothing comes of it, and "
+                "`hint tap 460 660`, told along it, leads on from elsewhere"},
+        Carried{"ShortOfTheBoxWithAHiddenProbeAlong",
+                {.drag_to = {300, 500}, .tap_at = {460, 660}, .probe = true},
+                "`hint drag 100 200 300 500` ends at (300, 500), where nothing comes of it"},
+        Carried{
+            "ShortOfTheBoxWhereTheTapLeadsOn",
+            {.drag_to = {300, 500}, .tap_at = {310, 510}},
+            "Carry step -1: `hint tap 310 510` and the hints before it were each followed once, 3 times in a row, and "
+            "nothing came of it"},
+        Carried{"IntoTheBoxAfterAMissThatShowsNothing",
+                {.drag_to = {460, 660}, .tap_at = {460, 730}, .after_a_miss = Vec2{100, 900}},
+                "`hint drag 100 200 100 900` ends at (100, 900), where nothing comes of it"},
+        Carried{"AtOnceIntoTheBoxWhereTheTapShowsIt", {.drag_to = {460, 660}, .tap_at = {460, 660}}, "", true},
+        Carried{"AtOnceWhereTheTapShowsNothing",
+                {.drag_to = {460, 660}, .tap_at = {100, 900}},
+                "Carry step -1: `hint tap 100 900` was followed 3 times in a row, and nothing came of it",
+                true}),
     [](const auto& test) { return test.param.what; });
 
 TEST_F(TheFollower, FollowsAPushedScreenAndComesBackToFinish) {
@@ -492,6 +562,17 @@ TEST_F(TheFollower, FindsAHintThatLeadsToNothingWhereThingsMoveByThemselves) {
     const Following following = follow<Hint_Onto_Nothing>();
     EXPECT_THAT(following.fault, testing::HasSubstr("`hint tap 100 900` was followed 3 times in a row"));
     EXPECT_THAT(following.unhinted, testing::IsEmpty());
+}
+
+TEST_F(TheFollower, CountsNothingThatTheScreenDoesByItselfAsProgress) {
+    EXPECT_THAT(follow<Hint_Among_Timed_Stars>().fault,
+                testing::HasSubstr("`hint tap 100 900` was followed 3 times in a row"));
+}
+
+TEST_F(TheFollower, RubsAlongTheHandsWholeRound) {
+    EXPECT_EQ(follow<Rub_Round_A_Corner>().fault, "");
+    EXPECT_TRUE(game.level_complete());
+    EXPECT_EQ(game.trace.texts("hint", "rub"), std::vector<std::string>{"rub 200 400 400 400 400 200 200 200"});
 }
 
 TEST_F(TheFollower, FollowsHintsThatWorkAmongThingsThatMoveByThemselves) {

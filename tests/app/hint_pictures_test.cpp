@@ -1,8 +1,12 @@
 // Each hint's `hint` line against its picture as the frame draws it: a tap is where the fingertip or the arrow's point
-// comes to, a drag starts where the hand starts and ends where it stops, and a rub is the centre of the hand's round.
-// A ghost of the tool, and the home's silhouette of a part, show where the tool goes: its line is where the finger goes
-// so that the tool, as the screen holds it, covers them. The players play; while a hint shows, the child holds still
-// and looks.
+// comes to, a drag starts where the hand starts and ends where it stops, and a rub's round has the centre of the
+// hand's. A ghost of the tool, and the home's silhouette of a part, show where the tool goes: its line is where the
+// finger goes so that the tool, as the screen holds it, covers them. The players play; while a hint shows, the child
+// holds still and looks.
+//
+// And each hint as a child sees it: its point is on the screen and nothing opaque of the screen is drawn over it; it
+// stands until its step is done or a newer hint takes its place; a second after its step is done, it is gone; and a
+// ghost shows the picture that the finger takes where it starts.
 #include <gtest/gtest.h>
 
 #include <fmt/core.h>
@@ -12,13 +16,16 @@
 #include <cmath>
 #include <cstdint>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
 #include <span>
 #include <sstream>
 
+#include "engine/assets/image.h"
 #include "engine/scene/draw_list.h"
+#include "engine/sdl/picture_rows.h"
 #include "engine/skeleton/skeleton_data.h"
 #include "kitty_care/daily_life/KittyWakeup_View1.h"
 #include "kitty_care/daily_life/Shopping_Bill_View.h"
@@ -34,6 +41,8 @@ namespace {
 
 // The line is in whole points, and the fingertip is found in pictures of a few hundred pixels.
 constexpr float Near = 4;
+// Where a child's finger lands, from where it means to.
+constexpr float Fingertip = 20;
 
 // ---- The pictures ----
 
@@ -73,6 +82,9 @@ struct Sight {
     Vec2 tip;
     // Where the picture stands: for the pointer, whose hand moves by itself as well, its origin.
     Vec2 stands;
+    // The tip in frame pixels, and the first vertex of its quad: what the frame draws after it is over it.
+    Vec2 pixel{};
+    std::size_t drawn = 0;
 };
 
 // Within a quad as drawn, the point at that place of its picture.
@@ -104,9 +116,10 @@ std::vector<Sight> hint_sights(Game& game, const DrawList& frame) {
         for (auto quad = frame.vertices(batch); !quad.empty(); quad = quad.subspan(4)) {
             for (const Hint_Picture& picture : hint_pictures()) {
                 if (!shows(batch, quad, picture)) continue;
-                const Vec2 tip = in_screen(point_in(quad, {picture.part.x + picture.tip.x * picture.part.width,
-                                                           picture.part.y + picture.tip.y * picture.part.height}));
-                Sight sight{tip, tip};
+                const Vec2 pixel = point_in(quad, {picture.part.x + picture.tip.x * picture.part.width,
+                                                   picture.part.y + picture.tip.y * picture.part.height});
+                const Vec2 tip = in_screen(pixel);
+                Sight sight{tip, tip, pixel, static_cast<std::size_t>(quad.data() - frame.vertices().data())};
                 if (picture.skeleton) {
                     float nearest = 1e9;
                     for (const Pointer_Hint* pointer : game.all<Pointer_Hint>()) {
@@ -158,6 +171,8 @@ bool shows_the_place_itself(const std::string& screen, int step) {
 struct Tool_Sight {
     Vec2 centre;
     std::string image;
+    Vec2 pixel{};
+    std::size_t drawn = 0;
 };
 
 std::string file_of(const std::string& path) {
@@ -167,15 +182,15 @@ std::string file_of(const std::string& path) {
 using Rgba = std::array<std::uint8_t, 4>;
 
 std::optional<Tool_Sight> tool_sight(const Game& game, const DrawList& frame) {
-    const auto middle = [&](std::span<const DrawList::Vertex> quad) {
-        return in_screen(game, frame, (quad[0].position + quad[2].position) * 0.5);
-    };
     const auto quads = [&](const auto& take) {
-        std::vector<std::pair<Vec2, std::string>> found;
+        std::vector<Tool_Sight> found;
         for (const DrawList::Batch& batch : frame.batches()) {
             if (!batch.image) continue;
             for (auto quad = frame.vertices(batch); !quad.empty(); quad = quad.subspan(4)) {
-                if (take(file_of(batch.image->path), quad[0].rgba)) found.emplace_back(middle(quad), batch.image->path);
+                if (!take(file_of(batch.image->path), quad[0].rgba)) continue;
+                const Vec2 pixel = (quad[0].position + quad[2].position) * 0.5;
+                found.push_back({in_screen(game, frame, pixel), batch.image->path, pixel,
+                                 static_cast<std::size_t>(quad.data() - frame.vertices().data())});
             }
         }
         return found;
@@ -189,8 +204,8 @@ std::optional<Tool_Sight> tool_sight(const Game& game, const DrawList& frame) {
             return file == image && rgba[3] > 0 && rgba[3] < 255;
         };
         const Vec2 near = game.centre_of(*ghost);
-        for (const auto& [centre, path] : quads(see_through)) {
-            if (!best || distance(centre, near) < distance(best->centre, near)) best = Tool_Sight{centre, path};
+        for (const Tool_Sight& one : quads(see_through)) {
+            if (!best || distance(one.centre, near) < distance(best->centre, near)) best = one;
         }
     }
     const Place* place = game.activity() ? place_shown(game.screen_name(), game.step()) : nullptr;
@@ -199,8 +214,92 @@ std::optional<Tool_Sight> tool_sight(const Game& game, const DrawList& frame) {
     const auto darkened = [&](const std::string& file, const Rgba& rgba) {
         return file.starts_with(place->picture) && std::max({rgba[0], rgba[1], rgba[2]}) <= place->brightest;
     };
-    for (const auto& [centre, path] : quads(darkened)) best = Tool_Sight{centre, path};
+    for (const Tool_Sight& one : quads(darkened)) best = one;
     return best;
+}
+
+// ---- What is drawn over it ----
+
+// A picture's alpha, a byte a pixel, decoded from the baked file once.
+struct Alpha_Map {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> alpha;
+
+    // At that place of the picture, as a share of it from its top left.
+    int at(Vec2 uv) const {
+        const auto index = [](float share, int size) {
+            return static_cast<std::size_t>(
+                std::clamp(static_cast<int>(share * static_cast<float>(size)), 0, size - 1));
+        };
+        return alpha[index(uv.y, height) * static_cast<std::size_t>(width) + index(uv.x, width)];
+    }
+};
+
+const Alpha_Map& alpha_of(const std::string& path) {
+    static std::map<std::string, Alpha_Map> maps;
+    const auto [known, fresh] = maps.try_emplace(path);
+    Alpha_Map& map = known->second;
+    if (!fresh) return map;
+    std::ifstream file(baked_assets() + '/' + path, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(file), {}};
+    engine::sdl::PictureRows rows(bytes, false);
+    if (!rows.usable()) return map;
+    map.width = rows.width();
+    map.height = rows.height();
+    std::vector<std::uint32_t> row(static_cast<std::size_t>(map.width));
+    map.alpha.reserve(row.size() * static_cast<std::size_t>(map.height));
+    for (int y = 0; y < map.height; ++y) {
+        rows.read(row);
+        // The bytes R, G, B, A, as a little-endian word.
+        for (const std::uint32_t pixel : row) map.alpha.push_back(static_cast<std::uint8_t>(pixel >> 24));
+    }
+    return map;
+}
+
+// Of that quad, the place of its picture at a point of the frame, if the quad covers it.
+std::optional<Vec2> uv_at(std::span<const DrawList::Vertex> quad, Vec2 pixel) {
+    const Vec2 across = quad[1].position - quad[0].position;
+    const Vec2 down = quad[3].position - quad[0].position;
+    const Vec2 to = pixel - quad[0].position;
+    const float area = across.x * down.y - across.y * down.x;
+    if (std::abs(area) < 1e-6) return std::nullopt;
+    const float a = (to.x * down.y - to.y * down.x) / area;
+    const float b = (across.x * to.y - across.y * to.x) / area;
+    if (a < 0 || a > 1 || b < 0 || b > 1) return std::nullopt;
+    return quad[0].uv + (quad[1].uv - quad[0].uv) * a + (quad[3].uv - quad[0].uv) * b;
+}
+
+bool is_hint_picture(const std::string& path) {
+    return std::any_of(hint_pictures().begin(), hint_pictures().end(),
+                       [&](const Hint_Picture& picture) { return path.ends_with(picture.file); });
+}
+
+// What of the screen, drawn after the hint's picture, hides that point of it: nearly opaque there, as drawn. Its
+// picture, if something does. The hint's own pictures, glow and lettering let it show through.
+std::optional<std::string> drawn_over(const DrawList& frame, Vec2 pixel, std::size_t drawn) {
+    constexpr int Opaque = 200;
+    for (const DrawList::Batch& batch : frame.batches()) {
+        if (batch.first_vertex + batch.vertex_count <= drawn || batch.additive || !batch.clip.contains(pixel)) continue;
+        if (batch.image && (batch.image->lettering || is_hint_picture(batch.image->path))) continue;
+        for (auto quad = frame.vertices(batch); !quad.empty(); quad = quad.subspan(4)) {
+            if (static_cast<std::size_t>(quad.data() - frame.vertices().data()) <= drawn) continue;
+            const std::optional<Vec2> uv = uv_at(quad, pixel);
+            if (!uv) continue;
+            int alpha = quad[0].rgba[3];
+            if (batch.image) {
+                const Alpha_Map& map = alpha_of(batch.image->path);
+                if (map.alpha.empty()) continue;
+                alpha = alpha * map.at(*uv) / 255;
+            }
+            if (alpha >= Opaque) return batch.image ? batch.image->path : std::string("plain colour");
+        }
+    }
+    return std::nullopt;
+}
+
+bool in_frame(const DrawList& frame, Vec2 pixel) {
+    return Rect({0, 0}, frame.frame_size()).contains(pixel);
 }
 
 // ---- A line and what showed while it was the last ----
@@ -215,8 +314,23 @@ struct Told {
     std::vector<std::optional<Sight>> tool_frames;
     std::string tool_image;
     double told_at = 0;
+    bool step_finished = false;  // as it was told: a hint for what ends the step
     // Looked at until it went, or for long enough, before another line came.
     bool whole = false;
+    // Of the frames it showed in: how many had its point off the frame, or under the screen's own pictures, and the
+    // first picture over it.
+    int shown = 0;
+    int off_frame = 0;
+    int hidden = 0;
+    std::string hidden_by;
+    // It went, with no hint in its place, while its step still waited for the child.
+    bool went_early = false;
+};
+
+// A hint that still showed a second after its step was done, with no hint told since.
+struct Lingered {
+    std::string text;
+    int step = 0;
 };
 
 // Where the screen held a tool from the finger, once the finger had carried it a little way.
@@ -225,12 +339,14 @@ struct Hold {
     std::string image;
     double at = 0;
     Vec2 from_finger;
+    Vec2 taken_at;  // where the finger took it
 };
 
-Told read_line(const std::string& text, int step) {
+Told read_line(const std::string& text, int step, bool finished) {
     Told line;
     line.text = text;
     line.step = step;
+    line.step_finished = finished;
     std::istringstream words(text.substr(text.find(' ') + 1));
     for (float x = 0, y = 0; words >> x >> y;) line.points.push_back({x, y});
     return line;
@@ -252,6 +368,7 @@ public:
 
     std::vector<Told> told;
     std::vector<Hold> holds;
+    std::vector<Lingered> lingered;
 
 private:
     std::optional<std::size_t> next_line() {
@@ -265,14 +382,45 @@ private:
     // The frames it waits run the watcher too, and a change of screen ends them with an exception.
     void look() {
         note_hold();
+        note_end();
         if (looking_) return;
         looking_ = true;
         const std::shared_ptr<void> done(nullptr, [this](void*) { looking_ = false; });
         while (const auto line = next_line()) {
-            told.push_back(read_line(game_.trace.lines()[*line].text, game_.activity() ? game_.step() : 0));
+            const Activity* activity = game_.activity();
+            told.push_back(read_line(game_.trace.lines()[*line].text, activity ? game_.step() : 0,
+                                     activity && activity->Step_Finished()));
             told.back().told_at = game_.trace.now;
             watch(told.back());
         }
+    }
+
+    // The hint told last, from the frame on which its step is done: a second later, none may show, unless a hint was
+    // told since.
+    void note_end() {
+        ++frames_;
+        const auto& lines = game_.trace.lines();
+        for (; ends_read_ < lines.size(); ++ends_read_) {
+            if (lines[ends_read_].kind != "hint" || lines[ends_read_].text == "off") continue;
+            const Activity* activity = game_.activity();
+            last_ = Last_Told{lines[ends_read_].text, activity ? game_.step() : 0,
+                              activity && activity->Step_Finished(), &game_.screen()};
+        }
+        if (!last_) return;
+        const Activity* activity = game_.activity();
+        if (!activity || &game_.screen() != last_->screen) {
+            last_.reset();
+            return;
+        }
+        if (!last_->done_at && (game_.step() != last_->step || activity->Step_Finished() != last_->finished)) {
+            last_->done_at = frames_;
+        }
+        if (!last_->done_at || frames_ - *last_->done_at < 60) return;
+        const DrawList& drawn = game_.engine().build_frame();
+        if (!hint_sights(game_, drawn).empty() || tool_sight(game_, drawn)) {
+            lingered.push_back({last_->text, last_->step});
+        }
+        last_.reset();
     }
 
     // The real carrying, against which a ghost and the silhouette are judged: the held tool's middle against the
@@ -291,41 +439,96 @@ private:
         if (held_noted_ || distance(*finger, *taken_at_) < 1) return;
         for (const Held_Tool* tool : game_.all<Held_Tool>()) {
             if (!tool->visible) continue;
-            holds.push_back({game_.step(), tool->image_path(), game_.trace.now, game_.centre_of(*tool) - *finger});
+            holds.push_back(
+                {game_.step(), tool->image_path(), game_.trace.now, game_.centre_of(*tool) - *finger, *taken_at_});
             held_noted_ = true;
             break;
         }
     }
 
+    // Once it has been looked at whole, the child goes on waiting, until ten seconds after the line, to see whether it
+    // goes by itself: its line is followed by `hint off`, or its picture stays away for longer than a ghost rests
+    // between its rounds.
     void watch(Told& line) {
+        constexpr int Standing = 10 * 60;
+        constexpr int Away = 5 * 60;
         const int enough = static_cast<int>(looking_time(line.text) * 60);
+        const Node* screen = &game_.screen();
+        std::optional<int> went_at;
+        std::optional<int> seen_at;
         for (int frame = 0, first = -1, last = -1, tool_first = -1, tool_last = -1;; ++frame) {
-            const DrawList& drawn = game_.engine().build_frame();
-            line.frames.push_back(closest(hint_sights(game_, drawn), line));
-            if (line.frames.back()) {
-                if (first < 0) first = frame;
-                last = frame;
+            if (!line.whole) {
+                const DrawList& drawn = game_.engine().build_frame();
+                const std::optional<Sight> sight = closest(hint_sights(game_, drawn), line);
+                const std::optional<Tool_Sight> tool = tool_sight(game_, drawn);
+                if (sight || tool) {
+                    seen_at = frame;
+                    look_at(line, drawn, sight ? sight->pixel : tool->pixel, sight ? sight->drawn : tool->drawn);
+                }
+                line.frames.push_back(sight);
+                if (sight) {
+                    if (first < 0) first = frame;
+                    last = frame;
+                }
+                line.tool_frames.push_back(tool ? std::optional<Sight>({tool->centre, tool->centre}) : std::nullopt);
+                if (tool && tool_first < 0) {
+                    line.tool_image = tool->image;
+                    tool_first = frame;
+                }
+                if (tool) tool_last = frame;
+                line.whole = first < 0 ? frame >= 240 : frame - last > 60 || frame - first >= enough;
+                // A ghost until it has gone its way and faded once; the place, which stands, for half a second.
+                if (tool_first >= 0 && first < 0) {
+                    line.whole = frame - tool_last > 10 || (tool_last - tool_first >= 30 && !moved(line.tool_frames)) ||
+                                 frame - tool_first >= 12 * 60;
+                }
+            } else if (frame % 10 == 0) {
+                // Whether it still shows is enough now.
+                const DrawList& drawn = game_.engine().build_frame();
+                if (!hint_sights(game_, drawn).empty() || tool_sight(game_, drawn)) seen_at = frame;
             }
-            const std::optional<Tool_Sight> tool = tool_sight(game_, drawn);
-            line.tool_frames.push_back(tool ? std::optional<Sight>({tool->centre, tool->centre}) : std::nullopt);
-            if (tool && tool_first < 0) {
-                line.tool_image = tool->image;
-                tool_first = frame;
-            }
-            if (tool) tool_last = frame;
             const auto& lines = game_.trace.lines();
-            const bool superseded =
-                std::any_of(lines.begin() + static_cast<long>(read_), lines.end(),
-                            [](const auto& one) { return one.kind == "hint" && one.text != "off"; });
-            line.whole = first < 0 ? frame >= 240 : frame - last > 60 || frame - first >= enough;
-            // A ghost until it has gone its way and faded once; the place, which stands, for half a second.
-            if (tool_first >= 0 && first < 0) {
-                line.whole = frame - tool_last > 10 || (tool_last - tool_first >= 30 && !moved(line.tool_frames)) ||
-                             frame - tool_first >= 12 * 60;
+            const auto since = lines.begin() + static_cast<long>(read_);
+            const auto told_since = [&](bool off) {
+                return std::any_of(since, lines.end(),
+                                   [&](const auto& one) { return one.kind == "hint" && (one.text == "off") == off; });
+            };
+            if (told_since(false)) return;
+            const bool waits = &game_.screen() == screen && still_waits(line);
+            if (!went_at && waits && told_since(true)) went_at = frame;
+            // Gone, it has a second for a newer hint to take its place.
+            if (went_at && frame - *went_at >= 60) {
+                line.whole = true;
+                line.went_early = waits;
+                return;
             }
-            if (superseded || line.whole) return;
+            if (line.whole && !went_at) {
+                if (!waits) return;
+                if (seen_at && frame - *seen_at >= Away) {
+                    line.went_early = true;
+                    return;
+                }
+                if (frame >= Standing && (!seen_at || frame - *seen_at < 60)) return;
+            }
             game_.frame();
         }
+    }
+
+    bool still_waits(const Told& line) const {
+        const Activity* activity = game_.activity();
+        return activity && game_.step() == line.step && activity->Step_Finished() == line.step_finished;
+    }
+
+    static void look_at(Told& line, const DrawList& drawn, Vec2 pixel, std::size_t order) {
+        ++line.shown;
+        if (!in_frame(drawn, pixel)) {
+            ++line.off_frame;
+            return;
+        }
+        const std::optional<std::string> over = drawn_over(drawn, pixel, order);
+        if (!over) return;
+        ++line.hidden;
+        if (line.hidden_by.empty()) line.hidden_by = *over;
     }
 
     static bool moved(const std::vector<std::optional<Sight>>& frames) {
@@ -350,8 +553,19 @@ private:
         return best;
     }
 
+    struct Last_Told {
+        std::string text;
+        int step = 0;
+        bool finished = false;
+        const Node* screen = nullptr;
+        std::optional<long> done_at{};
+    };
+
     Game& game_;
     std::size_t read_ = 0;
+    long frames_ = 0;
+    std::size_t ends_read_ = 0;
+    std::optional<Last_Told> last_;
     bool looking_ = false;
     std::optional<Vec2> taken_at_;
     bool held_noted_ = false;
@@ -522,7 +736,7 @@ Finding check_rub(const Told& line, const Seen& seen) {
     }
     const std::size_t round = cycle_of(way, 2).value_or(way.size());
     const Vec2 centre = mean_of(std::span(way).last(round)) + usual_offset(seen);
-    return {distance(centre, line.points[0]) <= Near ? "" : "the centre of its round is elsewhere",
+    return {distance(centre, mean_of(line.points)) <= Near ? "" : "the centre of its round is elsewhere",
             "round " + text_of(centre)};
 }
 
@@ -619,6 +833,49 @@ void judge(const std::string& screen, Size shape, const std::vector<Told>& told,
     }
 }
 
+// The hold nearest in time at that step, of those the finger took where the line starts.
+const Hold* taken_at_start(const std::vector<Hold>& holds, const Told& line) {
+    const Hold* best = nullptr;
+    for (const Hold& hold : holds) {
+        if (hold.step != line.step || distance(hold.taken_at, line.points.front()) > Fingertip) continue;
+        if (!best || std::abs(hold.at - line.told_at) < std::abs(best->at - line.told_at)) best = &hold;
+    }
+    return best;
+}
+
+// As a child sees a hint: on the screen and on top while it shows, standing until its step is done or another takes
+// its place, gone within a second of its step being done; a ghost shows what the finger takes where it starts.
+void judge_sight(const std::string& screen, Size shape, const std::vector<Told>& told, const std::vector<Hold>& holds,
+                 const std::vector<Lingered>& lingered) {
+    const auto at = [&](int step, const std::string& text) {
+        return fmt::format("{} step {} on {} x {}, `hint {}`", screen, step, shape.width, shape.height, text);
+    };
+    for (const Told& line : told) {
+        const std::string where = at(line.step, line.text);
+        if (2 * line.off_frame > line.shown) {
+            ADD_FAILURE() << where << ": its point is off the screen on " << line.off_frame << " of " << line.shown
+                          << " frames";
+        }
+        if (2 * line.hidden > line.shown) {
+            ADD_FAILURE() << where << ": its point is under " << line.hidden_by << " on " << line.hidden << " of "
+                          << line.shown << " frames";
+        }
+        if (line.went_early) ADD_FAILURE() << where << ": it went while its step waited, and no hint took its place";
+        const bool tool_only = line.whole &&
+                               std::none_of(line.frames.begin(), line.frames.end(), [](auto one) { return one; }) &&
+                               !line.tool_image.empty();
+        if (!tool_only || shows_the_place_itself(screen, line.step)) continue;
+        const Hold* hold = taken_at_start(holds, line);
+        if (hold && file_of(line.tool_image) != file_of(hold->image)) {
+            ADD_FAILURE() << where << ": its ghost shows " << file_of(line.tool_image) << ", and the finger takes "
+                          << file_of(hold->image) << " where it starts";
+        }
+    }
+    for (const Lingered& one : lingered) {
+        ADD_FAILURE() << at(one.step, one.text) << ": it still shows a second after its step was done";
+    }
+}
+
 class HintPictures : public testing::TestWithParam<std::string> {};
 
 TEST_P(HintPictures, ShowWhereTheirLinesSayOnEachScreenShape) {
@@ -629,6 +886,7 @@ TEST_P(HintPictures, ShowWhereTheirLinesSayOnEachScreenShape) {
         const Scene* scene = director().front();
         std::vector<Told> told;
         std::vector<Hold> holds;
+        std::vector<Lingered> lingered;
         {
             Onlooker onlooker(game);
             // Before each turn the child waits a while for a hint, as one that has done a step does.
@@ -640,8 +898,10 @@ TEST_P(HintPictures, ShowWhereTheirLinesSayOnEachScreenShape) {
             }
             told = std::move(onlooker.told);
             holds = std::move(onlooker.holds);
+            lingered = std::move(onlooker.lingered);
         }
         judge(GetParam(), shape, told, holds, tally);
+        judge_sight(GetParam(), shape, told, holds, lingered);
     }
     RecordProperty("tool_lines", tally.tool_lines);
     RecordProperty("tool_farthest", fmt::format("{:.2f}", tally.farthest));

@@ -97,7 +97,7 @@ TEST_F(HintOff, ComesWhenThePictureGoesOffTheScreenOrItsParentHidesIt) {
     game.wait(1);
     pointer.remove_from_parent();
     game.frame();
-    EXPECT_THAT(told(), ElementsAre("tap 320 500", "off", "tap 320 500", "off", "rub 395 500", "off"));
+    EXPECT_THAT(told(), ElementsAre("tap 320 500", "off", "tap 320 500", "off", "rub 320 500 470 500", "off"));
 }
 
 }  // namespace

@@ -1,13 +1,21 @@
 #include "support/hint_follower.h"
 
 #include <fmt/core.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 #include <tuple>
+#include <type_traits>
 
 #include "shell/activity/Held_Tool.h"
 #include "shell/activity/Hints.h"
@@ -39,6 +47,8 @@ constexpr double After_Progress = 0.2;
 constexpr int Looks = 4;
 constexpr double Look_Apart = 0.25;
 constexpr double After_Nothing = 1.5;
+// How often a child who waits for something to come of a gesture looks: each look asks the twin.
+constexpr double Glance = 0.1;
 // A drag with a tool that a newer hint does not lead on from comes to something with the finger held this long, or
 // within a while of letting go.
 constexpr double Drag_Rest = 0.5;
@@ -47,6 +57,8 @@ constexpr double After_Drop = 1.5;
 constexpr int Halfway_Carry = 4;
 // How near to where a drag ended a hint that leads on from there passes.
 constexpr float Fingertip = 20;
+
+// ---- The hint ----
 
 struct Shown_Hint {
     std::size_t line = 0;  // in the trace
@@ -73,37 +85,21 @@ std::optional<Shown_Hint> parse(std::size_t line, const std::string& text) {
     return hint;
 }
 
-// What a node at rest shows of what a child can change. Its own flags only, so that a parent that blinks or walks
-// changes nothing of it.
-struct Node_State {
-    bool visible = false;
-    int opacity = 0;
-    std::size_t picture = 0;
-    std::pair<long, long> scale{};
-    // Whether some of it is on the screen: -1 while something above it moves, which leaves that open.
-    int on_screen = -1;
+// The round that the finger goes again and again to follow a rub: the hand's, or about its one point.
+std::vector<Vec2> rub_round(const Shown_Hint& hint) {
+    std::vector<Vec2> round = hint.path;
+    if (round.size() == 1) round.push_back(round.front() + Vec2{15, 10});
+    return round;
+}
 
-    bool hidden() const { return !visible || opacity == 0; }
-    bool operator==(const Node_State& other) const {
-        return std::tie(visible, opacity, picture, scale) ==
-                   std::tie(other.visible, other.opacity, other.picture, other.scale) &&
-               (on_screen < 0 || other.on_screen < 0 || on_screen == other.on_screen);
-    }
-};
-
-using Node_States = std::map<const Node*, Node_State>;
-
-// What the state of a screen comes to, for telling whether a gesture did anything.
-struct Fingerprint {
-    const Scene* scene = nullptr;
-    int step = 0;
-    bool holding = false;
-    Node_States resting;              // the nodes that nothing runs on
-    std::set<const Node*> moving;     // and those that something does
-    std::map<const Node*, int> tags;  // of all, for only a screen's code sets them
-    // What a skeleton wears and how full a bar is, moving or not: its animations and walks leave those alone.
-    std::map<const Node*, long> marks;
-};
+// Whether the finger that follows the hint passes within a fingertip of the point, along a drag or a rub's round.
+bool passes_near(const Shown_Hint& hint, Vec2 point) {
+    std::vector<Vec2> way = hint.kind == Hint_Gesture::Kind::Rub ? rub_round(hint) : hint.path;
+    if (hint.kind == Hint_Gesture::Kind::Rub) way.push_back(way.front());
+    float nearest = distance(point, way.front());
+    for (std::size_t i = 1; i < way.size(); ++i) nearest = std::min(nearest, distance_to(point, way[i - 1], way[i]));
+    return nearest <= Fingertip;
+}
 
 // A hint as it was followed, for the message that names it.
 struct Followed {
@@ -112,11 +108,43 @@ struct Followed {
     int step = 0;
 };
 
-enum class Wait { Shown, None, Unseen };
+// ---- What a child can change ----
 
-// What taking a tool changed that stays so when the tool has flown home: the tool in the hand, the tags that its taking
-// set, and the places of what began to move as it was taken, such as a progress bar. What else it changed, such as
-// soup taken up by a spoon, comes back as it was unless the tool came to something.
+// What a node at rest shows. Its own flags only, so that a parent that blinks or walks changes nothing of it.
+struct Node_State {
+    bool visible = false;
+    int opacity = 0;
+    std::size_t picture = 0;
+    std::array<long, 2> scale{};
+    // Whether some of it is on the screen: -1 while something above it moves, which leaves that open.
+    int on_screen = -1;
+
+    bool hidden() const { return !visible || opacity == 0; }
+    // A node hidden before and after is unchanged, wherever it is.
+    bool operator==(const Node_State& other) const {
+        if (hidden() && other.hidden()) return true;
+        return std::tie(visible, opacity, picture, scale) ==
+                   std::tie(other.visible, other.opacity, other.picture, other.scale) &&
+               (on_screen < 0 || other.on_screen < 0 || on_screen == other.on_screen);
+    }
+};
+static_assert(std::is_trivially_copyable_v<Node_State>);
+
+// The screen at one moment, as far as a child's gesture can change it. Nodes are known by their address, which a twin
+// of the game shares for every node that was there when it was made.
+struct Screen_State {
+    const Scene* scene = nullptr;
+    int step = 0;
+    bool holding = false;
+    std::map<const Node*, Node_State> resting;  // the nodes that nothing runs on
+    std::set<const Node*> moving;               // and those that something does
+    std::map<const Node*, int> tags;            // of all, for only a screen's code sets them
+    // What a skeleton wears and how full a bar is, moving or not: its animations and walks leave those alone.
+    std::map<const Node*, long> marks;
+};
+
+// What taking a tool changed that is no progress by itself: the tool in the hand, the tags that its taking set, and
+// the places of what began to move as it was taken, such as a progress bar coming in.
 struct Taking {
     std::set<const Node*> changed;
     std::set<const Node*> moved;
@@ -127,20 +155,233 @@ struct Taking {
     }
 };
 
-// Where the finger goes to and fro to follow a rub: about its one point.
-std::vector<Vec2> rub_stops(const Shown_Hint& hint) {
-    std::vector<Vec2> stops = hint.path;
-    if (stops.size() == 1) stops.push_back(stops.front() + Vec2{15, 10});
-    return stops;
+// What a gesture changed against the untouched game: outright (the screen, its step, a tool held, a tag, a node gone),
+// or else these nodes.
+struct Change {
+    bool outright = false;
+    std::set<const Node*> nodes;
+
+    bool any() const { return outright || !nodes.empty(); }
+};
+
+bool is_hint(const Node& node) {
+    if (dynamic_cast<const Ghost_Hint*>(&node) || dynamic_cast<const Pointer_Hint*>(&node)) return true;
+    const auto* sprite = dynamic_cast<const Sprite*>(&node);
+    if (!sprite) return false;
+    const std::string& image = sprite->image_path();
+    return image.ends_with("Hand_indication.png") || image.ends_with("Arrow_Indication.png") ||
+           image.ends_with("Round_Indication.png") || image.ends_with("Common_Round.png");
 }
 
-// Whether the finger that follows the hint passes within a fingertip of the point, along a drag or a rub's round.
-bool passes_near(const Shown_Hint& hint, Vec2 point) {
-    const std::vector<Vec2> way = hint.kind == Hint_Gesture::Kind::Rub ? rub_stops(hint) : hint.path;
-    float nearest = distance(point, way.front());
-    for (std::size_t i = 1; i < way.size(); ++i) nearest = std::min(nearest, distance_to(point, way[i - 1], way[i]));
-    return nearest <= Fingertip;
+Screen_State read_screen(const Game& game) {
+    Screen_State state{.scene = director().front(),
+                       .step = game.step(),
+                       .holding = game.holding(),
+                       .resting = {},
+                       .moving = {},
+                       .tags = {},
+                       .marks = {}};
+    for (const Node* node : game.all<Node>()) {
+        if (dynamic_cast<const Particles*>(node) || Watches_A_Hint(*node)) continue;
+        state.tags[node] = node->tag;
+        bool of_a_hint = false;
+        bool still = true;
+        for (const Node* part = node; part; part = part->parent()) {
+            of_a_hint = of_a_hint || is_hint(*part);
+            still = still && !part->busy();
+        }
+        if (of_a_hint) continue;
+        if (const auto* skeleton = dynamic_cast<const Skeleton*>(node))
+            state.marks[node] = static_cast<long>(skeleton->dress());
+        if (const auto* bar = dynamic_cast<const ProgressBar*>(node))
+            state.marks[node] = std::lround(bar->percent() * 10);
+        if (node->busy()) {
+            state.moving.insert(node);
+            continue;
+        }
+        Node_State& rest = state.resting[node];
+        rest.visible = node->visible;
+        rest.opacity = node->opacity;
+        rest.scale = {std::lround(node->scale.x * 100), std::lround(node->scale.y * 100)};
+        if (const auto* sprite = dynamic_cast<const Sprite*>(node))
+            rest.picture = std::hash<std::string>{}(sprite->image_path());
+        if (still) rest.on_screen = game.visible_area().meets(node->box_in(game.screen())) ? 1 : 0;
+    }
+    return state;
 }
+
+// ---- The untouched twin ----
+
+// The bytes of a screen state, to pass from the twin's process.
+class Wire {
+public:
+    std::string bytes;
+
+    template <class T>
+    void put(const T& value) {
+        static_assert(std::is_trivially_copyable_v<T>);
+        bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
+    }
+    template <class T>
+    T get() {
+        static_assert(std::is_trivially_copyable_v<T>);
+        if (read_ + sizeof(T) > bytes.size()) throw std::runtime_error("a twin's screen state is cut short");
+        T value;
+        std::copy_n(bytes.data() + read_, sizeof value, reinterpret_cast<char*>(&value));
+        read_ += sizeof value;
+        return value;
+    }
+
+private:
+    std::size_t read_ = 0;
+};
+
+std::string to_bytes(const Screen_State& state) {
+    Wire wire;
+    wire.put(state.scene);
+    wire.put(state.step);
+    wire.put(state.holding);
+    wire.put(state.resting.size());
+    for (const auto& [node, rest] : state.resting) wire.put(node), wire.put(rest);
+    wire.put(state.moving.size());
+    for (const Node* node : state.moving) wire.put(node);
+    wire.put(state.tags.size());
+    for (const auto& [node, tag] : state.tags) wire.put(node), wire.put(tag);
+    wire.put(state.marks.size());
+    for (const auto& [node, mark] : state.marks) wire.put(node), wire.put(mark);
+    return std::move(wire.bytes);
+}
+
+Screen_State from_bytes(std::string bytes) {
+    Wire wire;
+    wire.bytes = std::move(bytes);
+    Screen_State state;
+    state.scene = wire.get<const Scene*>();
+    state.step = wire.get<int>();
+    state.holding = wire.get<bool>();
+    for (auto count = wire.get<std::size_t>(); count > 0; --count) {
+        const auto* node = wire.get<const Node*>();
+        state.resting[node] = wire.get<Node_State>();
+    }
+    for (auto count = wire.get<std::size_t>(); count > 0; --count) state.moving.insert(wire.get<const Node*>());
+    for (auto count = wire.get<std::size_t>(); count > 0; --count) {
+        const auto* node = wire.get<const Node*>();
+        state.tags[node] = wire.get<int>();
+    }
+    for (auto count = wire.get<std::size_t>(); count > 0; --count) {
+        const auto* node = wire.get<const Node*>();
+        state.marks[node] = wire.get<long>();
+    }
+    return state;
+}
+
+bool send_all(int socket, const void* data, std::size_t size) {
+    for (const char* at = static_cast<const char*>(data); size > 0;) {
+        const ssize_t sent = ::send(socket, at, size, MSG_NOSIGNAL);
+        if (sent <= 0) return false;
+        at += sent;
+        size -= static_cast<std::size_t>(sent);
+    }
+    return true;
+}
+
+bool receive_all(int socket, void* data, std::size_t size) {
+    for (char* at = static_cast<char*>(data); size > 0;) {
+        const ssize_t got = ::recv(socket, at, size, 0);
+        if (got <= 0) return false;
+        at += got;
+        size -= static_cast<std::size_t>(got);
+    }
+    return true;
+}
+
+// The game as it was when this was made, left in another process for nobody to touch: what the screen does by itself,
+// a timer that fires, an animation that ends, a thing that slides in, it does there too. The game is deterministic, so
+// what differs from it is what the child's gesture did.
+class Twin {
+public:
+    explicit Twin(Game& game) : at_birth_(read_screen(game)) {
+        int ends[2];
+        if (::socketpair(AF_UNIX, SOCK_STREAM, 0, ends) != 0) throw std::runtime_error("no socket for a twin");
+        pid_ = ::fork();
+        if (pid_ < 0) throw std::runtime_error("no twin of the game");
+        if (pid_ == 0) {
+            ::close(ends[0]);
+            live_on(game, ends[1]);
+        }
+        ::close(ends[1]);
+        socket_ = ends[0];
+    }
+    Twin(const Twin&) = delete;
+    Twin& operator=(const Twin&) = delete;
+    // A twin made later holds this one's socket too, so it is not let go but ended.
+    ~Twin() {
+        ::close(socket_);
+        ::kill(pid_, SIGKILL);
+        ::waitpid(pid_, nullptr, 0);
+    }
+
+    // The screen as the twin has it at that time of the game's clock.
+    Screen_State at(double now) const {
+        std::size_t size = 0;
+        if (!send_all(socket_, &now, sizeof now) || !receive_all(socket_, &size, sizeof size))
+            throw std::runtime_error("the twin of the game has gone");
+        std::string bytes(size, '\0');
+        if (!receive_all(socket_, bytes.data(), size)) throw std::runtime_error("the twin of the game has gone");
+        return from_bytes(std::move(bytes));
+    }
+    // The nodes that it shares with the game.
+    bool born_before(const Node* node) const { return at_birth_.tags.contains(node); }
+
+private:
+    // In the twin: goes on to each time asked for, and tells its screen then, until the game lets it go.
+    [[noreturn]] static void live_on(Game& game, int socket) {
+        game.watcher = nullptr;
+        try {
+            for (double now = 0; receive_all(socket, &now, sizeof now);) {
+                while (game.trace.now + 1e-6 < now) game.frame();
+                const std::string bytes = to_bytes(read_screen(game));
+                const std::size_t size = bytes.size();
+                if (!send_all(socket, &size, sizeof size) || !send_all(socket, bytes.data(), size)) break;
+            }
+        } catch (...) {
+            ::_exit(1);
+        }
+        ::_exit(0);
+    }
+
+    Screen_State at_birth_;
+    pid_t pid_ = -1;
+    int socket_ = -1;
+};
+
+// ---- A try ----
+
+enum class Wait { Shown, None, Unseen };
+
+// What one try came to, for the loop to read.
+struct Try {
+    enum class End {
+        Followed,        // judged with the tries since the last progress
+        Handed_Over,     // a tool taken, and no hint for where it goes: the player carries it
+        Missed,          // let go halfway
+        Rubbed_In_Vain,  // a rub that took over came to nothing while it went on
+        Fault,
+    };
+    End end = End::Followed;
+    std::string fault;
+    // The hint followed last, in a chain of those that took over.
+    Followed last;
+    // As the try began, and, once a tool was taken, by following which hint, as it was then and what the taking
+    // changed.
+    Screen_State at_start;
+    std::optional<Followed> taken_by;
+    std::optional<Screen_State> at_take;
+    Taking taking;
+
+    // A tap may come to something by taking a tool; a drag or a rub must come to more.
+    bool tap_took() const { return last.kind == Hint_Gesture::Kind::Tap && taken_by && taken_by->text == last.text; }
+};
 
 class Follower {
 public:
@@ -148,7 +389,6 @@ public:
     Follower(Game& game, const Follow_Options& options, const Scene* pushed_by = nullptr);
 
     Following run();
-    // For a test of one hint, which does not judge it: a hint told along a drag takes over at once.
     std::string follow_once();
     void count_from(std::size_t line) { first_line_ = line; }
 
@@ -158,33 +398,40 @@ private:
     Wait wait_for_hint();
     bool shown(const Node& node) const;
     bool hint_on_screen() const;
-    bool is_hint(const Node& node) const;
     // The newest `hint` line after that one, `off` too.
     std::optional<std::size_t> newest(std::size_t after = 0) const;
     // The hint that stands, told after that line.
     std::optional<Shown_Hint> standing(std::size_t after = 0) const;
-    Fingerprint fingerprint() const;
-    // What changed: the screen, step, tool or a tag, or else the nodes that did; not what taking a tool did.
-    bool changed_outright(const Fingerprint& before, const Fingerprint& now, const Taking& ignored = {}) const;
-    std::set<const Node*> changed_nodes(const Fingerprint& before, const Fingerprint& now,
-                                        const Taking& ignored = {}) const;
-    bool changed(const Fingerprint& before, const Fingerprint& now, const Taking& ignored);
+
+    // What counts as progress, all of it: what differs now from the twin, leaving out what the taking of a tool did
+    // and what changes by itself. For a part of a try, only what has also changed since the screen was as `since`.
+    Change change_since(const Twin& twin, const Taking& ignored, const Screen_State* since = nullptr) const;
+    Change difference(const Screen_State& now, const Screen_State& then, const Taking& ignored,
+                      const std::function<bool(const Node*)>& known) const;
+    // The same, with a change of nodes alone looked at again with nobody touching, and those that change again left
+    // out from then on.
+    bool came_to_something(const Twin& twin, const Taking& ignored);
+    // Waits for something to come of the gesture, for at most that long.
+    bool comes_within(const Taking& ignored, double seconds, const Screen_State* since = nullptr);
+
     void hand_over(Following& result, bool holding);
     // Follows a screen that this one has pushed, until it ends. False if it did not come back.
     bool follow_pushed(Following& result);
     // Why the screen ended as it did, if that was not by finishing.
     std::string wrong_ending() const;
 
-    void perform(const Shown_Hint& hint, int depth = 0);
+    Try attempt(const Shown_Hint& hint);
+    void perform(const Shown_Hint& hint, Try& now, int depth = 0);
     // After each move: a new hint takes over, with the finger where it is. True if one did.
-    bool taken_over(const Shown_Hint& hint, int depth);
+    bool taken_over(const Shown_Hint& hint, Try& now, int depth);
     // Once a tool is in hand: what taking it changed.
-    void note_take();
+    void note_take(Try& now);
     // With a tool carried to the drag's end: a newer hint leads on from there, or something comes of the drag.
-    void drag_end(const Shown_Hint& hint, int depth);
+    void drag_end(const Shown_Hint& hint, Try& now, int depth);
+    void rub(const Shown_Hint& hint, Try& now, int depth, const std::optional<Screen_State>& before);
     bool misses_here() const;
     // Lets go halfway along.
-    void miss(const Shown_Hint& hint);
+    void miss(const Shown_Hint& hint, Try& now);
     void lift();
 
     Game& game_;
@@ -195,29 +442,24 @@ private:
     int step_ = 0;  // as last seen
     std::size_t first_line_ = 0;
     bool finger_down_ = false;
-    // Found in the middle of a gesture.
-    bool judging_ = true;
-    std::string fault_;
-    // The hint followed last, in a chain of those that took over.
-    Followed last_;
-    // The last gesture took a tool, and the hint went without another that leads it on.
-    bool handed_over_ = false;
-    // In this try: as it began, as the tool was taken and by following which hint, and what taking it changed.
-    Fingerprint before_try_;
-    std::optional<Fingerprint> taken_;
-    Followed taken_by_;
-    Taking taking_;
-    // The last try ended with a rub that took over and came to nothing while it went on.
-    bool rubbed_in_vain_ = false;
-    // The steps where the finger has let go halfway, and whether the last try was such a miss.
+    bool turns_at_once_ = false;
+    // The game as it was when something last came of a try, left untouched since, and what taking a tool changed in
+    // the tries since then.
+    std::unique_ptr<Twin> since_progress_;
+    Taking taken_since_progress_;
+    // The steps where the finger has let go halfway.
     std::set<std::pair<std::string, int>> missed_;
-    bool missed_now_ = false;
-    // Nodes at rest that have been seen to change by themselves, by a timer: they count no more.
+    // Nodes at rest that have been seen to change by themselves: they count no more.
     std::set<const Node*> restless_;
 };
 
 Follower::Follower(Game& game, const Follow_Options& options, const Scene* pushed_by)
-    : game_(game), options_(options), scene_(director().front()), pushed_by_(pushed_by), name_(game.screen_name()) {
+    : game_(game),
+      options_(options),
+      scene_(director().front()),
+      pushed_by_(pushed_by),
+      name_(game.screen_name()),
+      turns_at_once_(options.turns_at_once) {
     const auto& lines = game_.trace.lines();
     for (std::size_t i = lines.size(); i > 0; --i) {
         if (lines[i - 1].kind == "scene") {
@@ -234,15 +476,6 @@ bool Follower::shown(const Node& node) const {
     if (node.opacity == 0 && dynamic_cast<const Sprite*>(&node)) return false;
     // Some of it is on the screen: a hand at its edge shows its finger.
     return game_.visible_area().meets(node.box_in(game_.screen()));
-}
-
-bool Follower::is_hint(const Node& node) const {
-    if (dynamic_cast<const Ghost_Hint*>(&node) || dynamic_cast<const Pointer_Hint*>(&node)) return true;
-    const auto* sprite = dynamic_cast<const Sprite*>(&node);
-    if (!sprite) return false;
-    const std::string& image = sprite->image_path();
-    return image.ends_with("Hand_indication.png") || image.ends_with("Arrow_Indication.png") ||
-           image.ends_with("Round_Indication.png") || image.ends_with("Common_Round.png");
 }
 
 bool Follower::hint_on_screen() const {
@@ -265,133 +498,119 @@ std::optional<Shown_Hint> Follower::standing(std::size_t after) const {
     return parse(*line, game_.trace.lines()[*line - 1].text);  // nothing for `off`
 }
 
-Fingerprint Follower::fingerprint() const {
-    Fingerprint print{.scene = director().front(),
-                      .step = game_.step(),
-                      .holding = game_.holding(),
-                      .resting = {},
-                      .moving = {},
-                      .tags = {},
-                      .marks = {}};
-    for (const Node* node : game_.all<Node>()) {
-        if (dynamic_cast<const Particles*>(node) || Watches_A_Hint(*node)) continue;
-        print.tags[node] = node->tag;
-        bool of_a_hint = false;
-        bool still = true;
-        for (const Node* part = node; part; part = part->parent()) {
-            of_a_hint = of_a_hint || is_hint(*part);
-            still = still && !part->busy();
-        }
-        if (of_a_hint) continue;
-        if (const auto* skeleton = dynamic_cast<const Skeleton*>(node))
-            print.marks[node] = static_cast<long>(skeleton->dress());
-        if (const auto* bar = dynamic_cast<const ProgressBar*>(node))
-            print.marks[node] = std::lround(bar->percent() * 10);
-        if (node->busy()) {
-            print.moving.insert(node);
-            continue;
-        }
-        Node_State& state = print.resting[node];
-        state.visible = node->visible;
-        state.opacity = node->opacity;
-        state.scale = {std::lround(node->scale.x * 100), std::lround(node->scale.y * 100)};
-        if (const auto* sprite = dynamic_cast<const Sprite*>(node))
-            state.picture = std::hash<std::string>{}(sprite->image_path());
-        if (still) state.on_screen = game_.visible_area().meets(node->box_in(game_.screen())) ? 1 : 0;
-    }
-    return print;
+// ---- Progress ----
+
+Change Follower::change_since(const Twin& twin, const Taking& ignored, const Screen_State* since) const {
+    const Screen_State now = read_screen(game_);
+    Change change =
+        difference(now, twin.at(game_.trace.now), ignored, [&](const Node* node) { return twin.born_before(node); });
+    if (!since) return change;
+    const Change lately =
+        difference(now, *since, ignored, [&](const Node* node) { return since->tags.contains(node); });
+    change.outright = change.outright && lately.outright;
+    std::erase_if(change.nodes, [&](const Node* node) { return !lately.nodes.contains(node); });
+    return change;
 }
 
-bool Follower::changed_outright(const Fingerprint& before, const Fingerprint& now, const Taking& ignored) const {
-    if (before.scene != now.scene || before.step != now.step || before.holding != now.holding) return true;
-    for (const auto& [node, tag] : before.tags) {
-        if (ignored.changed.contains(node)) continue;
+// A thing at rest in both counts where it shows otherwise than it did; a thing that moved, once it has stopped and
+// hidden. An animation, a loop or a walk runs as actions and does not count, nor what comes and goes meanwhile, such
+// as bubbles and bursts, nor anything made since.
+Change Follower::difference(const Screen_State& now, const Screen_State& untouched, const Taking& ignored,
+                            const std::function<bool(const Node*)>& known) const {
+    Change change;
+    change.outright = now.scene != untouched.scene || now.step != untouched.step || now.holding != untouched.holding;
+    for (const auto& [node, tag] : untouched.tags) {
+        if (ignored.changed.contains(node) || !known(node)) continue;
         const auto is = now.tags.find(node);
-        if (is == now.tags.end() ? before.resting.contains(node) : is->second != tag) return true;
+        const bool gone = is == now.tags.end() && untouched.resting.contains(node);
+        change.outright = change.outright || gone || (is != now.tags.end() && is->second != tag);
     }
-    return false;
-}
-
-// A thing that was at rest counts once it has come to rest again changed, and a thing that moved, once it has stopped
-// and hidden. An animation, a loop or a walk runs as actions and does not count, nor what comes and goes meanwhile,
-// such as bubbles and bursts.
-std::set<const Node*> Follower::changed_nodes(const Fingerprint& before, const Fingerprint& now,
-                                              const Taking& ignored) const {
-    std::set<const Node*> nodes;
     for (const auto& [node, state] : now.resting) {
-        if (restless_.contains(node) || ignored.changed.contains(node)) continue;
-        const auto was = before.resting.find(node);
-        if (was == before.resting.end()) {
-            if (before.moving.contains(node) && state.hidden()) nodes.insert(node);
+        if (restless_.contains(node) || ignored.changed.contains(node) || !known(node)) continue;
+        const auto was = untouched.resting.find(node);
+        if (was == untouched.resting.end()) {
+            if (untouched.moving.contains(node) && state.hidden()) change.nodes.insert(node);
             continue;
         }
         Node_State then = was->second;
         if (ignored.moved.contains(node)) then.on_screen = -1;
-        if (then != state) nodes.insert(node);
+        if (then != state) change.nodes.insert(node);
     }
     for (const auto& [node, mark] : now.marks) {
-        const auto was = before.marks.find(node);
-        if (was != before.marks.end() && was->second != mark && !restless_.contains(node) &&
+        const auto was = untouched.marks.find(node);
+        if (was != untouched.marks.end() && was->second != mark && !restless_.contains(node) &&
             !ignored.changed.contains(node))
-            nodes.insert(node);
+            change.nodes.insert(node);
     }
-    return nodes;
+    return change;
 }
 
-bool Follower::changed(const Fingerprint& before, const Fingerprint& now, const Taking& ignored) {
-    if (changed_outright(before, now, ignored)) return true;
-    std::set<const Node*> nodes = changed_nodes(before, now, ignored);
-    if (nodes.empty()) return false;
-    // What changes again while nobody touches the screen changes by itself.
-    Fingerprint last = now;
+bool Follower::came_to_something(const Twin& twin, const Taking& ignored) {
+    const Change change = change_since(twin, ignored);
+    if (change.outright || change.nodes.empty()) return change.outright;
+    // What changes again while nobody touches the screen changes by itself, and as the twin's draws of chance go
+    // their own way.
+    Screen_State last = read_screen(game_);
     for (int look = 0; look < Looks && !ended(); ++look) {
         game_.wait(Look_Apart);
-        const Fingerprint next = fingerprint();
-        for (const auto& [node, state] : next.resting) {
+        const Screen_State next = read_screen(game_);
+        for (const Node* node : change.nodes) {
             const auto was = last.resting.find(node);
-            if (nodes.contains(node) && was != last.resting.end() && was->second != state) restless_.insert(node);
-        }
-        for (const auto& [node, mark] : next.marks) {
-            const auto was = last.marks.find(node);
-            if (nodes.contains(node) && was != last.marks.end() && was->second != mark) restless_.insert(node);
+            const auto is = next.resting.find(node);
+            const bool rest_moved = was != last.resting.end() && is != next.resting.end() && was->second != is->second;
+            const auto had = last.marks.find(node);
+            const auto has = next.marks.find(node);
+            const bool mark_moved = had != last.marks.end() && has != next.marks.end() && had->second != has->second;
+            if (rest_moved || mark_moved) restless_.insert(node);
         }
         last = next;
     }
-    return std::ranges::any_of(nodes, [&](const Node* node) { return !restless_.contains(node); });
+    return std::ranges::any_of(change.nodes, [&](const Node* node) { return !restless_.contains(node); });
 }
+
+bool Follower::comes_within(const Taking& ignored, double seconds, const Screen_State* since) {
+    for (double waited = 0;; waited += Glance) {
+        if (ended() || change_since(*since_progress_, ignored, since).any()) return true;
+        if (waited >= seconds) return false;
+        game_.wait_until([&] { return ended(); }, Glance);
+    }
+}
+
+// ---- Gestures ----
 
 void Follower::lift() {
     if (finger_down_) game_.up();
     finger_down_ = false;
 }
 
-bool Follower::taken_over(const Shown_Hint& hint, int depth) {
+bool Follower::taken_over(const Shown_Hint& hint, Try& now, int depth) {
     if (depth >= Deepest_Chain) return false;
     const auto newer = standing(hint.line);
     if (!newer) return false;
     // Held still, the finger waits for the new hint to show.
     game_.wait_until([&] { return ended() || hint_on_screen(); }, Hint_Wait);
     if (ended()) return true;
-    perform(*newer, depth + 1);
+    perform(*newer, now, depth + 1);
     return true;
 }
 
-void Follower::note_take() {
-    if (taken_ || !game_.holding()) return;
-    taken_ = fingerprint();
-    taken_by_ = last_;
-    taking_ = {};
-    for (const auto& [node, tag] : before_try_.tags) {
-        const auto is = taken_->tags.find(node);
-        if (is != taken_->tags.end() && is->second != tag) taking_.changed.insert(node);
+void Follower::note_take(Try& now) {
+    if (now.taken_by || !game_.holding()) return;
+    const Screen_State taken = read_screen(game_);
+    now.taken_by = now.last;
+    now.at_take = taken;
+    now.taking = {};
+    for (const auto& [node, tag] : now.at_start.tags) {
+        const auto is = taken.tags.find(node);
+        if (is != taken.tags.end() && is->second != tag) now.taking.changed.insert(node);
     }
     for (const Node* node : game_.all<Node>()) {
         for (const Node* part = node; part; part = part->parent()) {
-            if (dynamic_cast<const Held_Tool*>(part)) taking_.changed.insert(node);
+            if (dynamic_cast<const Held_Tool*>(part)) now.taking.changed.insert(node);
         }
     }
-    for (const Node* node : taken_->moving) {
-        if (before_try_.resting.contains(node)) taking_.moved.insert(node);
+    for (const Node* node : taken.moving) {
+        if (now.at_start.resting.contains(node)) now.taking.moved.insert(node);
     }
 }
 
@@ -399,7 +618,7 @@ bool Follower::misses_here() const {
     return options_.misses && !missed_.contains({name_, game_.step()});
 }
 
-void Follower::miss(const Shown_Hint& hint) {
+void Follower::miss(const Shown_Hint& hint, Try& now) {
     float length = 0;
     for (std::size_t i = 1; i < hint.path.size(); ++i) length += distance(hint.path[i - 1], hint.path[i]);
     float left = length / 2;
@@ -411,103 +630,107 @@ void Follower::miss(const Shown_Hint& hint) {
         left -= leg;
     }
     missed_.insert({name_, game_.step()});
-    missed_now_ = true;
+    now.end = Try::End::Missed;
     lift();
 }
 
-void Follower::drag_end(const Shown_Hint& hint, int depth) {
+void Follower::drag_end(const Shown_Hint& hint, Try& now, int depth) {
     const auto newer = standing(hint.line);
     if (!newer) return lift();  // judged with the tries
     const Vec2 end = hint.path.back();
-    // Since the tool was taken, while it is held; since the try began, once it has flown home.
-    const auto came_since = [this](const Fingerprint& then) {
-        return [this, &then] {
-            if (ended()) return true;
-            const Fingerprint now = fingerprint();
-            return changed_outright(then, now, taking_) || !changed_nodes(then, now, taking_).empty();
-        };
-    };
     // The newer hint leads on from where the drag ended, or something has come of the drag by the end of a moment's
     // rest, or it does once the finger lets go.
     if (passes_near(*newer, end) || options_.drags_led_elsewhere.contains({name_, game_.step()}) ||
-        game_.wait_until(came_since(*taken_), Drag_Rest)) {
-        if (!ended()) taken_over(hint, depth);
+        comes_within(now.taking, Drag_Rest, &*now.at_take)) {
+        if (!ended()) taken_over(hint, now, depth);
         return;
     }
     lift();
-    if (game_.wait_until(came_since(before_try_), After_Drop)) return;
-    fault_ = fmt::format(
+    Taking ignored = taken_since_progress_;
+    ignored.add(now.taking);
+    if (comes_within(ignored, After_Drop)) return;
+    now.end = Try::End::Fault;
+    now.fault = fmt::format(
         "{} step {}: `hint {}` ends at ({:.0f}, {:.0f}), where nothing comes of it, and `hint {}`, "
         "told along it, leads on from elsewhere",
         name_, game_.step(), hint.text, end.x, end.y, newer->text);
 }
 
-void Follower::perform(const Shown_Hint& hint, int depth) {
-    last_ = {.text = hint.text, .kind = hint.kind, .step = game_.step()};
-    // A rub that takes over from a hint that came to something is judged by what it does itself, on its way too.
-    const std::optional<Fingerprint> before_rub =
-        depth > 0 && hint.kind == Hint_Gesture::Kind::Rub ? std::optional(fingerprint()) : std::nullopt;
-    const Vec2 start = hint.path.front();
+// Round and round, while the hint stands. One that takes over from a hint that came to something is judged by what it
+// does itself, since the screen was as `before`, on the finger's way to it too.
+void Follower::rub(const Shown_Hint& hint, Try& now, int depth, const std::optional<Screen_State>& before) {
+    const std::vector<Vec2> round = rub_round(hint);
+    const double began = game_.trace.now;
+    for (std::size_t i = 1;; ++i) {
+        const double rubbed = game_.trace.now - began;
+        if (rubbed >= Longest_Rub || (rubbed >= Shortest_Rub && !standing())) break;
+        game_.slide(round[i % round.size()], 15);
+        if (ended()) return;
+        note_take(now);
+        if (taken_over(hint, now, depth)) return;
+    }
+    if (before && !comes_within(now.taking, Rub_Settles, &*before)) now.end = Try::End::Rubbed_In_Vain;
+}
+
+void Follower::perform(const Shown_Hint& hint, Try& now, int depth) {
+    now.last = {.text = hint.text, .kind = hint.kind, .step = game_.step()};
+    const std::optional<Screen_State> before_rub =
+        depth > 0 && hint.kind == Hint_Gesture::Kind::Rub ? std::optional(read_screen(game_)) : std::nullopt;
     const bool carrying = finger_down_;
     if (finger_down_) {
-        game_.slide(start, 15);
+        game_.slide(hint.path.front(), 15);
     } else {
-        game_.down(start);
+        game_.down(hint.path.front());
         finger_down_ = true;
     }
     if (ended()) return;
-    note_take();
-    // A tool carried along a drag goes to the drag's end before any hint told meanwhile takes over.
-    const bool with_tool = judging_ && hint.kind == Hint_Gesture::Kind::Drag && game_.holding();
-    if (!with_tool && taken_over(hint, depth)) return;
+    note_take(now);
+    const bool with_tool = hint.kind == Hint_Gesture::Kind::Drag && game_.holding();
+    // A tool carried along a drag goes to the drag's end before any hint told meanwhile takes over, unless the child
+    // turns to what shows now.
+    const bool to_the_end = with_tool && !turns_at_once_;
+    if (!to_the_end && taken_over(hint, now, depth)) return;
 
     switch (hint.kind) {
         case Hint_Gesture::Kind::Tap:
             // A tool taken, and its hint gone with nothing to show where it goes: that part of the step has no hint.
             if (!carrying && game_.holding()) {
                 game_.wait_until([&] { return ended() || newest(hint.line); }, Holding_Wait);
-                if (ended() || taken_over(hint, depth)) return;
+                if (ended() || taken_over(hint, now, depth)) return;
                 if (!standing()) {
                     lift();
-                    handed_over_ = true;
+                    now.end = Try::End::Handed_Over;
                     return;
                 }
             }
             break;
         case Hint_Gesture::Kind::Drag:
-            if (with_tool && misses_here()) return miss(hint);
+            if (with_tool && misses_here()) return miss(hint, now);
             for (std::size_t i = 1; i < hint.path.size(); ++i) {
                 game_.slide(hint.path[i], 30);
                 if (ended()) return;
-                note_take();
-                if (!with_tool && taken_over(hint, depth)) return;
+                note_take(now);
+                if (!to_the_end && taken_over(hint, now, depth)) return;
             }
-            if (with_tool && game_.holding()) return drag_end(hint, depth);
+            if (to_the_end && game_.holding()) return drag_end(hint, now, depth);
             break;
-        case Hint_Gesture::Kind::Rub: {
-            const std::vector<Vec2> stops = rub_stops(hint);
-            const double began = game_.trace.now;
-            for (std::size_t i = 1;; ++i) {
-                const double rubbed = game_.trace.now - began;
-                if (rubbed >= Longest_Rub || (rubbed >= Shortest_Rub && !standing())) break;
-                game_.slide(stops[i % stops.size()], 15);
-                if (ended()) return;
-                note_take();
-                if (taken_over(hint, depth)) return;
-            }
-            if (before_rub) {
-                const auto came = [&] {
-                    const Fingerprint now = fingerprint();
-                    return ended() || changed_outright(*before_rub, now, taking_) ||
-                           !changed_nodes(*before_rub, now, taking_).empty();
-                };
-                rubbed_in_vain_ = !game_.wait_until(came, Rub_Settles);
-            }
+        case Hint_Gesture::Kind::Rub:
+            rub(hint, now, depth, before_rub);
+            if (ended()) return;
             break;
-        }
     }
     lift();
 }
+
+Try Follower::attempt(const Shown_Hint& hint) {
+    Try now;
+    now.at_start = read_screen(game_);
+    perform(hint, now);
+    lift();
+    return now;
+}
+
+// ---- The loop ----
 
 Wait Follower::wait_for_hint() {
     const auto seen = [&] { return ended() || (ready() && standing() && hint_on_screen()); };
@@ -518,23 +741,29 @@ Wait Follower::wait_for_hint() {
 }
 
 std::string Follower::follow_once() {
-    judging_ = false;
+    turns_at_once_ = true;
     if (wait_for_hint() != Wait::Shown || ended()) return {};
     const Shown_Hint hint = *standing();
-    before_try_ = fingerprint();
-    perform(hint);
-    lift();
+    since_progress_ = std::make_unique<Twin>(game_);
+    attempt(hint);
     return hint.text;
 }
 
 void Follower::hand_over(Following& result, bool holding) {
-    ++result.unhinted[{game_.screen_name(), game_.step(), holding}];
-    if (!misses_here()) return game_.play_one_turn();
-    // The child carries what the player does, and lets go halfway.
-    const std::pair<std::string, int> here{name_, game_.step()};
+    Unhinted here{.screen = game_.screen_name(), .step = game_.step(), .holding = holding};
+    const bool misses = misses_here();
     int carried = 0;
-    game_.play_one_turn([&] { return game_.holding() && ++carried > Halfway_Carry; });
-    if (carried > Halfway_Carry) missed_.insert(here);
+    // What the player takes, and the child who misses lets go of it halfway.
+    game_.play_one_turn([&] {
+        if (game_.holding() && here.took.empty()) {
+            for (const Held_Tool* tool : game_.all<Held_Tool>()) {
+                if (tool->visible) here.took = tool->image_path().substr(tool->image_path().rfind('/') + 1);
+            }
+        }
+        return misses && game_.holding() && ++carried > Halfway_Carry;
+    });
+    if (carried > Halfway_Carry) missed_.insert({name_, here.step});
+    ++result.unhinted[here];
 }
 
 bool Follower::follow_pushed(Following& result) {
@@ -569,15 +798,12 @@ std::string Follower::wrong_ending() const {
 Following Follower::run() {
     Following result;
     double give_up = game_.trace.now + Patience;
-    // As it was when something last came of a try, and what taking a tool changed in the tries since.
-    std::optional<Fingerprint> before;
-    Taking ignored;
-    // The hints followed since, the last of each try, and whether one has been since the last look.
+    // The hints followed since the last progress, the last of each try, and whether one has been since the last look.
     std::vector<Followed> in_vain;
     bool tried = false;
     const auto afresh = [&] {
-        before.reset();
-        ignored = {};
+        since_progress_.reset();
+        taken_since_progress_ = {};
         in_vain.clear();
         tried = false;
     };
@@ -593,6 +819,7 @@ Following Follower::run() {
     while (result.fault.empty()) {
         if (ended()) {
             if (director().front() == scene_ || !director().keeps(*scene_)) break;
+            since_progress_.reset();  // the twin would cover a screen that it never pushes
             const double pushed_at = game_.trace.now;
             if (!follow_pushed(result)) break;
             give_up += game_.trace.now - pushed_at;
@@ -612,20 +839,15 @@ Following Follower::run() {
             break;
         }
         // Once a hint shows after a try, or none stands: whether something came of the tries since the last that did.
-        if (!before || tried || (hinted == Wait::None && !in_vain.empty())) {
-            if (!before) {
-                before = fingerprint();
-            } else if (changed(*before, fingerprint(), ignored)) {
-                before = fingerprint();
-                ignored = {};
-                in_vain.clear();
-            }
+        if (!since_progress_ || tried || (hinted == Wait::None && !in_vain.empty())) {
+            if (since_progress_ && came_to_something(*since_progress_, taken_since_progress_)) afresh();
             tried = false;
             if (std::ssize(in_vain) >= Tries) {
                 result.fault = nothing_came("");
                 break;
             }
             if (ended()) continue;
+            if (!since_progress_) since_progress_ = std::make_unique<Twin>(game_);
         }
         if (hinted == Wait::None) {
             // The player takes over only once what the child has followed has come to something.
@@ -639,42 +861,29 @@ Following Follower::run() {
         }
         if (!ready() || !standing() || !hint_on_screen()) continue;  // it may have gone while a change was looked at
 
-        const Shown_Hint hint = *standing();
-        handed_over_ = false;
-        missed_now_ = false;
-        rubbed_in_vain_ = false;
-        before_try_ = fingerprint();
-        taken_.reset();
-        taking_ = {};
-        perform(hint);
-        lift();
-        if (!fault_.empty()) {
-            result.fault = fault_;
-            break;
+        const Try done = attempt(*standing());
+        switch (done.end) {
+            case Try::End::Fault: result.fault = done.fault; continue;
+            case Try::End::Handed_Over:
+                game_.wait(1);  // for the tool to fly home, so that the player can take it
+                hand_over(result, true);
+                afresh();
+                continue;
+            case Try::End::Missed: afresh(); continue;
+            case Try::End::Rubbed_In_Vain:
+                // What the hints before it did is where the next try starts from.
+                in_vain.push_back(done.last);
+                since_progress_.reset();
+                taken_since_progress_ = {};
+                game_.wait(After_Nothing);
+                continue;
+            case Try::End::Followed:
+                in_vain.push_back(done.last);
+                tried = true;
+                if (!done.tap_took()) taken_since_progress_.add(done.taking);
+                game_.wait(in_vain.size() > 1 ? After_Nothing : After_Progress);
+                continue;
         }
-        if (handed_over_) {
-            game_.wait(1);  // for the tool to fly home, so that the player can take it
-            hand_over(result, true);
-            afresh();
-            continue;
-        }
-        if (missed_now_) {
-            afresh();
-            continue;
-        }
-        in_vain.push_back(last_);
-        if (rubbed_in_vain_) {
-            // What the hints before it did is where the next try starts from.
-            before.reset();
-            ignored = {};
-            game_.wait(After_Nothing);
-            continue;
-        }
-        tried = true;
-        // A tap may come to something by taking a tool; a drag or a rub must come to more.
-        const bool tap_took = last_.kind == Hint_Gesture::Kind::Tap && taken_by_.text == last_.text;
-        if (!tap_took) ignored.add(taking_);
-        game_.wait(in_vain.size() > 1 ? After_Nothing : After_Progress);
     }
     game_.lift_all();
     if (result.fault.empty()) result.fault = wrong_ending();

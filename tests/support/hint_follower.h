@@ -1,7 +1,29 @@
-// A child who does only what the current hint shows: a finger that follows a pointing hand, a tool carried along its
-// ghost, a tap where a tap is shown, a rub where a hand sways. Like a player it sees only the screen, where it waits
-// for a hint to show, and it reads what that hint asks of the finger from the trace's `hint` line. A hint stands from
-// that line until the trace says `hint off`.
+// A child who does only what the current hint shows. Like a player it sees only the screen, where it waits for a hint
+// to show, and it reads what that hint asks of the finger from the trace's `hint` line. A hint stands from that line
+// until the trace says `hint off`. The loop, in the order that it applies its rules:
+//
+// 1. It waits for a hint that stands and shows. A screen's first may take a while.
+// 2. Once one shows after a try, or none stands, it judges the tries since the last that came to something, against
+//    a twin of the game left untouched since then: only what differs is what the child's gesture did. A hint followed
+//    three times in a row with nothing coming of it is a fault.
+// 3. Only while no hint stands does the level's player make a gesture, and only once what the child followed came to
+//    something: a hint that led to nothing and went is a fault. So is one that stands and does not show.
+// 4. A try does what the hint's line shows: a tap, a drag along its path, a rub along its whole round, again and again
+//    while the hint stands. A new hint that shows while the finger is down takes over from where the finger is.
+// 5. With a tool in hand, the finger carries it to the drag's end before a hint told meanwhile takes over, and there
+//    the newer hint must lead on from where it ended, or the drag must come to something by itself. On some runs the
+//    child turns to the newest hint at once instead, and that hint is judged by itself.
+// 6. On some runs the child misses once at each step where it carries something, letting go halfway, and follows what
+//    shows next.
+// 7. It follows the screens that the screen pushes, and back, and the run must end as the screen finishes: the
+//    level-complete popup, the level's next screen, or for a pushed screen the one that pushed it, within 20 minutes.
+//
+// What counts as progress: the screen, its step, whether a tool is held, a tag; what a node at rest shows (shown or
+// hidden, opacity, picture, scale, whether it is on the screen; a node hidden before and after is unchanged, wherever
+// it is); what a skeleton wears and a bar's fill; and a moving thing that stopped and hid. Never the hint's own
+// pictures, the tool in the hand, the tags that taking it set, or the places of what began to move as it was taken; a
+// tap may come to something by taking a tool, a drag or a rub must come to more. A node that changes again while
+// nobody touches the screen is left out from then on.
 #pragma once
 
 #include <map>
@@ -19,8 +41,10 @@ struct Unhinted {
     int step = 0;
     // A tool was taken, and no hint showed where it goes.
     bool holding = false;
+    // The picture of the tool that the player's gesture took, if it took one.
+    std::string took{};
     bool operator<(const Unhinted& other) const {
-        return std::tie(screen, step, holding) < std::tie(other.screen, other.step, other.holding);
+        return std::tie(screen, step, holding, took) < std::tie(other.screen, other.step, other.holding, other.took);
     }
 };
 
@@ -34,22 +58,22 @@ struct Following {
 struct Follow_Options {
     // Lets go halfway along the first drag with a tool at each step, and follows what shows next.
     bool misses = false;
+    // Turns to a hint told along a drag with a tool at once, instead of carrying the tool to the drag's end first.
+    bool turns_at_once = false;
     // Steps whose drag with a tool ends where nothing comes of it, told by their screen to lead on elsewhere.
     std::set<std::pair<std::string, int>> drags_led_elsewhere{};
 };
 
 // Follows the hints of the screen that is running now, from those told as it was built, through the screens that it
-// pushes and back, until it finishes. A hint followed three times in a row with nothing that a child can change coming
-// of it is a fault, and so are: a hint that leads nowhere and goes, a drag with a tool that leads nowhere while the
-// hint told along it leads on from elsewhere, a hint that stands and never shows, any other ending of the screen, and
-// a screen that has not ended after 20 minutes.
+// pushes and back, until it finishes, by the rules above. The first fault, or none.
 Following follow_hints(Game& game, const Follow_Options& options = {});
 
 // From the point to the nearest point of the segment.
 float distance_to(Vec2 point, Vec2 from, Vec2 to);
 
 // Waits for a hint that started at or after that line of the trace, does what it shows once, and lifts the finger.
-// The hint's trace text, or nothing if none showed within a few seconds. For a test of one hint.
+// The hint's trace text, or nothing if none showed within a few seconds. For a test of one hint, which does not judge
+// it: a hint told along a drag takes over at once.
 std::string follow_next_hint(Game& game, std::size_t since = 0);
 
 }  // namespace harness

@@ -23,8 +23,9 @@ constexpr double Hint_Scale = 0.5;
 // Where the soap and the shower work on her face, from the finger: the soap's middle, the shower's spray.
 constexpr Vec2 Lather_Reach{0, 40};
 constexpr Vec2 Spray_Reach{-38, 168};
-// The middle of the hand's round over her face.
+// The middle of the hand's round over her face, and where the round starts.
 constexpr Vec2 Face_Middle{316.5, 712.5};
+constexpr Vec2 Round_Start{234, 800};
 
 // Things on the side plate wait 500 points to the right of their place.
 Action Plate_In() {
@@ -237,7 +238,7 @@ void Brush_Bath_Mouth_View::Tool_Indication() {
         case Rinse_Hands: return Arrow_Over(Step_Finished() ? nullptr : basin->valve);
         case Dry_Hands:
             if (const Sprite* drop = First_Untouched(basin->drops)) {
-                Glide("BBM_Towel.png", 0.5, towel->position, drop->position);
+                Glide("BBM_TowelUse.png", 0.5, towel->position, drop->position);
             }
             return;
         case Germs:
@@ -257,7 +258,7 @@ void Brush_Bath_Mouth_View::Tool_Indication() {
         case Shower_Face:
             return BBMV_Hand->OneWayMove(shower->position + Vec2{0, 50}, {320, 650}, Downwards, 0, Hint_Scale, Endless);
         case Dry_Face:
-            if (!progress->Is_In()) Glide("BBM_Towel.png", 0.5, towel->position, {320, 800});
+            if (!progress->Is_In()) Glide("BBM_TowelUse.png", 0.5, towel->position, {320, 800});
             return;
         default: return;
     }
@@ -276,16 +277,18 @@ void Brush_Bath_Mouth_View::Tap_Indication() {
             if (mouth.plaques[1]->tag != Done) return to_and_fro({484, 560}, {629, 560});
             return;
         case Scrape_Tongue: return BBMV_Hand->OneWayMove({320, 600}, {320, 550}, Downwards, 0, Hint_Scale, Endless);
-        // Her face has more spots than one round of the hand covers: it goes round the next one left.
+        // Her face has more spots than one round of the hand covers, and the round is wider than a spot: it goes round
+        // from the next one left, so that a finger that follows it brings the soap or the shower there.
         case Soap_Face:
             if (const Sprite* spot = First_Untouched(kitty->foam)) {
                 const Rect box = Unscaled_Box(*spot);  // the soap takes its lower left quarter
-                Rub_Face_Around(Vec2{box.x + box.width / 4, box.y + box.height / 4} - Lather_Reach);
+                Rub_Face_Around(Vec2{box.x + box.width / 4, box.y + box.height / 4} - Lather_Reach - Round_Start +
+                                Face_Middle);
             }
             return;
         case Shower_Face:
             if (const Sprite* spot = First(kitty->foam, [](const Sprite& each) { return each.tag == Foamed; })) {
-                Rub_Face_Around(Unscaled_Box(*spot).centre() - Spray_Reach);
+                Rub_Face_Around(Unscaled_Box(*spot).centre() - Spray_Reach - Round_Start + Face_Middle);
             }
             return;
         case Dry_Face: return Rub_Face_Around(Face_Middle);
@@ -295,7 +298,7 @@ void Brush_Bath_Mouth_View::Tap_Indication() {
 
 void Brush_Bath_Mouth_View::Rub_Face_Around(Vec2 finger) {
     const Vec2 shift = finger - Face_Middle;
-    BBMV_Hand->FourMove(Vec2{234, 800} + shift, Vec2{407, 800} + shift, Vec2{385, 625} + shift, Vec2{240, 625} + shift,
+    BBMV_Hand->FourMove(Round_Start + shift, Vec2{407, 800} + shift, Vec2{385, 625} + shift, Vec2{240, 625} + shift,
                         Downwards, 0, Hint_Scale, Endless);
 }
 

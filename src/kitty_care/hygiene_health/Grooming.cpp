@@ -18,6 +18,11 @@ void Grooming::Add_Tool_Parts(double probe_scale) {
                                     Positioning::Grouped);
 }
 
+Rect Grooming::Probe_Box_At(Vec2 at) const {
+    // From its size, not its box: parked far off, its box has lost the precision.
+    return Rect::around(at, {probe->size.width * probe->scale.x, probe->size.height * probe->scale.y});
+}
+
 void Grooming::Bring_Progress_In(Sprite& thumb) {
     if (std::exchange(thumb.name, "CLICK") != "CLICK") Progress_Entry_Exit();
 }

@@ -30,6 +30,8 @@ protected:
     virtual bool Job_Done() const = 0;
     virtual void Tool_Done_Particle() = 0;
     void Progress_Entry_Exit() { progress->Progress_Entry_Exit(); }
+    // The probe's box, were it at `at`: for a hint that must end where the tool would work.
+    Rect Probe_Box_At(Vec2 at) const;
 
     Star_Progress_Panel* progress = nullptr;
     Held_Tool* held_tool = nullptr;

@@ -95,6 +95,11 @@ constexpr Hold Soap_Hold{{.scale = 1}, {0, 30}};
 constexpr Hold Sponge_Hold{{}, {}};
 constexpr Hold Toy_Hold{{.scale = Toy_Scale}, {0, 20}};
 
+// The soap's ghost ends on her face. Its picture, 102 high, hangs from its reach above the finger, so its centre stands
+// so far above where the soap works.
+constexpr Vec2 Soap_Face{299.52, 742.93};
+constexpr Vec2 Soap_Over_Work = Soap_Hold.reach + Vec2{0, 51} - Soap_Reach;
+
 void Squeak_Tap() {
     play_kitty_sound("KBV_Shower_Tap_SFX.mp3");
 }
@@ -289,7 +294,7 @@ void KittyBath_View::Tool_Indication() {
         case Tub_Tap: return pointer->Point_At(tub_tap->position + Vec2{0, -50});
         case Into_Tub: return pointer->Point_At(standing_kitty->position + Vec2{50, 200});
         case Bubble_Bottle: return glide(*bottle, Bottle_Hold, kitty_asset("KBV_Use_Tool_2_1.png"), {321.71, 527.89});
-        case Soap: return glide(*soap, Soap_Hold, kitty_asset("KBV_Use_Tool_3.png"), {299.52, 742.93});
+        case Soap: return glide(*soap, Soap_Hold, kitty_asset("KBV_Use_Tool_3.png"), Soap_Ghost_End());
         case Sponge: return glide(*sponge, Sponge_Hold, kitty_asset("KBV_Use_Tool_4.png"), {299.52, 742.93});
         case Shower_On:
         case Shower_Off: return pointer->Point_At(shower_tap->position + Vec2{-10, -50});
@@ -320,9 +325,25 @@ void KittyBath_View::Tap_Indication() {
 // Every spot needs its soap, so the hand sways about the place where the finger puts the soap on the next one still
 // dry. It sways 150 to the right of where it starts.
 void KittyBath_View::Point_At_Dry_Fur() {
+    if (const Sprite* spot = Next_Dry_Spot()) pointer->Sway_From(spot->position - Soap_Reach - Vec2{75, 0});
+}
+
+const Sprite* KittyBath_View::Next_Dry_Spot() const {
     for (std::size_t i = 0; i < foam.size(); ++i) {
-        if (foam[i]->tag != Soaped) return pointer->Sway_From(foam_zones[i]->position - Soap_Reach - Vec2{75, 0});
+        if (foam[i]->tag != Soaped) return foam_zones[i];
     }
+    return nullptr;
+}
+
+// On her face while a spot there is dry; after that, where the soap soaps the next dry one, about which the hand sways
+// once the soap is taken.
+Vec2 KittyBath_View::Soap_Ghost_End() const {
+    const Rect on_face = Probe_Box_At(Soap_Face - Soap_Over_Work);
+    for (std::size_t i = 0; i < foam.size(); ++i) {
+        if (foam[i]->tag != Soaped && foam_zones[i]->box().meets(on_face)) return Soap_Face;
+    }
+    const Sprite* spot = Next_Dry_Spot();
+    return spot ? spot->position + Soap_Over_Work : Soap_Face;
 }
 
 // ---- Touches ----

@@ -43,6 +43,9 @@ private:
     void Tool_Indication() override;
     void Tap_Indication() override;
     void Point_At_Dry_Fur();
+    // The place on the kitty for the soap's next spot, or null once all are soaped.
+    const Sprite* Next_Dry_Spot() const;
+    Vec2 Soap_Ghost_End() const;
 
     void Touch_Began() override;
     void Touch_Step();

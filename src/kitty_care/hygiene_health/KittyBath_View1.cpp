@@ -24,6 +24,11 @@ constexpr std::array<Tool_Use, 2> Tool_Uses{{
 
 constexpr double Dry_Percent = 99;
 
+// Both ghosts end on the kitty's middle. The towel's picture, 220 high, stands on the finger, so its centre is so far
+// above where the towel works.
+constexpr Vec2 Kitty_Middle{327.68, 591.04};
+constexpr Vec2 Towel_Over_Work = Vec2{0, 110} - Tool_Uses[KittyBath_View1::Towel].probe_offset;
+
 }  // namespace
 
 KittyBath_View1::KittyBath_View1()
@@ -73,7 +78,16 @@ void KittyBath_View1::Tool_Indication() {
     if (!tool || tool->thumb->tag == Done) return;
     ghost->scale = Tool_Uses[step].scale;
     ghost->Carried({.scale = Tool_Uses[step].scale});
-    ghost->Glide(kitty_asset(Tool_Uses[step].image), tool->thumb->position, {327.68, 591.04});
+    ghost->Glide(kitty_asset(Tool_Uses[step].image), tool->thumb->position, Ghost_End());
+}
+
+// On the kitty's middle; the towel's, once no drop is left there, where it wipes the next one, about which the hand
+// sways once the towel is taken.
+Vec2 KittyBath_View1::Ghost_End() const {
+    if (step != Towel || First_Untouched_Under(drops, Probe_Box_At(Kitty_Middle - Towel_Over_Work)))
+        return Kitty_Middle;
+    const Sprite* drop = First_Untouched(drops);
+    return drop ? drop->position_in(*this) + Towel_Over_Work : Kitty_Middle;
 }
 
 void KittyBath_View1::Tap_Indication() {

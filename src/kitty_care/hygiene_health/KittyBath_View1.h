@@ -24,6 +24,7 @@ private:
     void Tool_Entry_Exit() override;
     void Tool_Indication() override;
     void Tap_Indication() override;
+    Vec2 Ghost_End() const;
 
     void Touch_Began() override;
     void Touch_Moved() override;

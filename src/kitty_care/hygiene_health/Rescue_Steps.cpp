@@ -73,10 +73,11 @@ const std::array<View::Plan, View::Row_Count> View::Plans{{
               .image = "KRV_NailCutter_Use_1.png", .grip = {{0.5, 0.2}}, .probe = {-110, 100}, .mirrored = true},
      .ghost = At(321.71, 404.16), .pointer = Target(110, -110), .moved = &View::NailCutting_Action,
      .hand_over = Swap_Tools},
-    // Trimmer
+    // Trimmer, whose ghost ends where the finger files the next rough nail, as the hand then shows: the file works at its
+    // far end, and its picture's centre stands (6.6, 69.6) from the finger
     {.tool = {.thumb = "KRV_NailTrim_Thumb.png", .on_plate = {317.38, 203},
               .image = "KRV_NailTrimmer_Use.png", .grip = {{0.4, 0.3}}, .probe = {0, 220}, .fills_bar = true},
-     .ghost = At(321.71, 404.16), .pointer = Target(0, -230), .moved = &View::NailTrim_Action,
+     .ghost = Target(6.6, -160.4), .pointer = Target(0, -230), .moved = &View::NailTrim_Action,
      .hand_over = Swap_Tools},
     // Skin_Cutter
     {.tool = {.thumb = "KRV_SkinCutter_Thumb.png", .on_plate = {276.13, 217.22},

@@ -122,5 +122,29 @@ TEST_F(Bath, FollowingTheHintsSoapsHerAllOverAndWipesEveryDrop) {
     }
 }
 
+// A child may only ever carry the tool along its ghost and let go: each carry gets on with the job, however much of it
+// is done already, until it is done.
+TEST_F(Bath, EachCarryAlongTheGhostGetsOnWithTheJob) {
+    for (const auto& [screen, step, tool] : {std::tuple{"KittyBath_View", +KittyBath_View::Soap, 3},
+                                             std::tuple{"KittyBath_View1", +KittyBath_View1::Towel, 5}}) {
+        game.open(screen);
+        ASSERT_TRUE(game.play_to_step(step));
+        for (int carry = 0; carry < 100 && thumb(tool).tag == NoTag; ++carry) {
+            const auto ghost = next_ghost();
+            ASSERT_TRUE(ghost) << screen << ", carry " << carry;
+            game.wait(1.5);                                   // watching it glide
+            const float before = carry == 0 ? 0 : percent();  // the bar starts empty at the tool's first pick
+            game.drag(ghost->first, ghost->second);
+            game.wait(0.3);  // the bar's last fill
+            if (percent() <= before) {
+                ADD_FAILURE() << screen << ": carry " << carry << " to " << ghost->second.x << ", " << ghost->second.y
+                              << " came to nothing";
+                break;
+            }
+        }
+        EXPECT_NE(thumb(tool).tag, NoTag) << screen;
+    }
+}
+
 }  // namespace
 }  // namespace harness

@@ -203,6 +203,31 @@ TEST_F(Rescue, TheThermometerWorksOnlyTipFirstAndCountsUpTo104) {
     EXPECT_EQ(game.step(), Water);
 }
 
+// The file works at its far end: a child who only ever carries it along its ghost and lets go files on with each carry,
+// on the feet and on the paw.
+TEST_F(Rescue, EachCarryOfTheFileAlongItsGhostFilesOn) {
+    game.open("KittyRescue_View");
+    const Sprite& file = game.sprite("KRV_NailTrim_Thumb.png");
+    for (const char* pass : {"feet", "paw"}) {
+        ASSERT_TRUE(game.play_to_step(Trimmer)) << pass;
+        for (int carry = 0; carry < 150 && game.step() == Trimmer && file.tag == NoTag; ++carry) {
+            const auto ghost = next_ghost();
+            ASSERT_TRUE(ghost) << pass << ", carry " << carry;
+            game.wait(1.5);                                   // watching it glide
+            const float before = carry == 0 ? 0 : percent();  // the bar starts empty at the file's first pick
+            game.drag(ghost->first, ghost->second);
+            game.wait(0.1);
+            if (percent() <= before) {
+                ADD_FAILURE() << pass << ": carry " << carry << " to " << ghost->second.x << ", " << ghost->second.y
+                              << " filed nothing";
+                break;
+            }
+        }
+        EXPECT_NE(file.tag, NoTag) << pass;
+        ASSERT_TRUE(game.play_to_step(Skin_Cutter)) << pass;
+    }
+}
+
 // These tools work away from the finger: the pointer shows where the finger goes for them to reach the next thing left.
 class RescueHints : public Rescue, public testing::WithParamInterface<KittyRescue_View::Step> {};
 
