@@ -161,8 +161,8 @@ TEST_P(EveryScreen, IsFinishedByDoingWhatItsHintsShowWithEachKittyOnEachScreenSh
     // The screens that this one pushes are followed too.
     for (const auto& [step, gestures] : unhinted) {
         std::cerr << "no hint: " << told(step) << ": " << gestures << " gestures of the player\n";
-        EXPECT_TRUE(
-            std::ranges::any_of(steps_without_hint(), [&](const Without_Hint& row) { return row.holds_for(step); }))
+        EXPECT_TRUE(std::ranges::any_of(steps_without_hint(),
+                                        [&one = step](const Without_Hint& row) { return row.holds_for(one); }))
             << told(step) << " was handed to the player, and shows a hint";
     }
     for (const Without_Hint& row : steps_without_hint()) {
