@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -217,14 +218,23 @@ class Wire {
 public:
     std::string bytes;
 
+    // A node or a scene goes by its address, which means the same in the twin.
+    template <class T>
+    void put(const T* address) {
+        put(std::bit_cast<std::uintptr_t>(address));
+    }
+    template <class T>
+    T* get_address() {
+        return std::bit_cast<T*>(get<std::uintptr_t>());
+    }
     template <class T>
     void put(const T& value) {
-        static_assert(std::is_trivially_copyable_v<T>);
+        static_assert(std::is_trivially_copyable_v<T> && !std::is_pointer_v<T>);
         bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
     }
     template <class T>
     T get() {
-        static_assert(std::is_trivially_copyable_v<T>);
+        static_assert(std::is_trivially_copyable_v<T> && !std::is_pointer_v<T>);
         if (read_ + sizeof(T) > bytes.size()) throw std::runtime_error("a twin's screen state is cut short");
         T value;
         std::copy_n(bytes.data() + read_, sizeof value, reinterpret_cast<char*>(&value));
@@ -256,20 +266,20 @@ Screen_State from_bytes(std::string bytes) {
     Wire wire;
     wire.bytes = std::move(bytes);
     Screen_State state;
-    state.scene = wire.get<const Scene*>();
+    state.scene = wire.get_address<const Scene>();
     state.step = wire.get<int>();
     state.holding = wire.get<bool>();
     for (auto count = wire.get<std::size_t>(); count > 0; --count) {
-        const auto* node = wire.get<const Node*>();
+        const auto* node = wire.get_address<const Node>();
         state.resting[node] = wire.get<Node_State>();
     }
-    for (auto count = wire.get<std::size_t>(); count > 0; --count) state.moving.insert(wire.get<const Node*>());
+    for (auto count = wire.get<std::size_t>(); count > 0; --count) state.moving.insert(wire.get_address<const Node>());
     for (auto count = wire.get<std::size_t>(); count > 0; --count) {
-        const auto* node = wire.get<const Node*>();
+        const auto* node = wire.get_address<const Node>();
         state.tags[node] = wire.get<int>();
     }
     for (auto count = wire.get<std::size_t>(); count > 0; --count) {
-        const auto* node = wire.get<const Node*>();
+        const auto* node = wire.get_address<const Node>();
         state.marks[node] = wire.get<long>();
     }
     return state;
