@@ -21,6 +21,7 @@
 #include <cmath>
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -154,6 +155,11 @@ const std::vector<Hint_Picture>& hint_pictures() {
     return pictures;
 }
 
+bool is_hint_picture(const std::string& path) {
+    return std::any_of(hint_pictures().begin(), hint_pictures().end(),
+                       [&](const Hint_Picture& picture) { return path.ends_with(picture.file); });
+}
+
 // A hint picture in one frame, in the running screen's design space.
 struct Sight {
     Vec2 tip;
@@ -202,8 +208,8 @@ float size_of(const Game& game, const DrawList& frame, std::span<const DrawList:
                     distance(corner, in_screen(game, frame, quad[3].position)));
 }
 
-// The hints' own nodes and the tool in the hand, found in one walk of the tree by their exact class: a dynamic cast of
-// every node on every frame is slow.
+// The hints' own nodes and the tool in the hand, found by their exact class in one walk of the tree. Screens make them
+// as they are built, so the walk is made again only for a new screen: one a frame is slow.
 struct Parts {
     std::vector<const Pointer_Hint*> pointers;
     std::vector<const Ghost_Hint*> ghosts;
@@ -228,10 +234,14 @@ Parts parts_of(const Game& game) {
     return parts;
 }
 
-std::vector<Sight> hint_sights(const Game& game, const DrawList& frame, const Parts& parts) {
+// The parts, found only if needed.
+using Find_Parts = std::function<const Parts&()>;
+
+std::vector<Sight> hint_sights(const Game& game, const DrawList& frame, const Find_Parts& parts) {
     const auto in_screen = [&](Vec2 pixel) { return harness::in_screen(game, frame, pixel); };
     std::vector<Sight> sights;
     for (const DrawList::Batch& batch : frame.batches()) {
+        if (!batch.image || !is_hint_picture(batch.image->path)) continue;
         for (auto quad = frame.vertices(batch); !quad.empty(); quad = quad.subspan(4)) {
             for (const Hint_Picture& picture : hint_pictures()) {
                 if (!shows(batch, quad, picture)) continue;
@@ -247,7 +257,7 @@ std::vector<Sight> hint_sights(const Game& game, const DrawList& frame, const Pa
                             &picture};
                 if (picture.skeleton) {
                     float nearest = 1e9;
-                    for (const Pointer_Hint* pointer : parts.pointers) {
+                    for (const Pointer_Hint* pointer : parts().pointers) {
                         const Vec2 origin = game.screen().to_local(pointer->to_world({}));
                         if (pointer->visible && distance(origin, tip) < nearest) {
                             nearest = distance(origin, tip);
@@ -308,13 +318,15 @@ std::string file_of(const std::string& path) {
 
 using Rgba = std::array<std::uint8_t, 4>;
 
-std::optional<Tool_Sight> tool_sight(const Game& game, const DrawList& frame, const Parts& parts) {
+std::optional<Tool_Sight> tool_sight(const Game& game, const DrawList& frame, const Find_Parts& parts) {
     const auto quads = [&](const auto& take) {
         std::vector<Tool_Sight> found;
         for (const DrawList::Batch& batch : frame.batches()) {
             if (!batch.image) continue;
+            const std::string file = file_of(batch.image->path);
+            if (!take(file, std::nullopt)) continue;
             for (auto quad = frame.vertices(batch); !quad.empty(); quad = quad.subspan(4)) {
-                if (!take(file_of(batch.image->path), quad[0].rgba)) continue;
+                if (!take(file, quad[0].rgba)) continue;
                 const Vec2 pixel = (quad[0].position + quad[2].position) * 0.5;
                 found.push_back({in_screen(game, frame, pixel), batch.image->path, pixel,
                                  static_cast<std::size_t>(quad.data() - frame.vertices().data()),
@@ -324,12 +336,12 @@ std::optional<Tool_Sight> tool_sight(const Game& game, const DrawList& frame, co
         return found;
     };
     std::optional<Tool_Sight> best;
-    for (const Ghost_Hint* ghost : parts.ghosts) {
+    for (const Ghost_Hint* ghost : parts().ghosts) {
         if (!ghost->visible || ghost->opacity == 0 || ghost->image_path().empty()) continue;
         // Of the see-through pictures like it, the one where the ghost stands: the tool itself is opaque.
         const std::string image = file_of(ghost->image_path());
-        const auto see_through = [&](const std::string& file, const Rgba& rgba) {
-            return file == image && rgba[3] > 0 && rgba[3] < 255;
+        const auto see_through = [&](const std::string& file, const std::optional<Rgba>& rgba) {
+            return file == image && (!rgba || ((*rgba)[3] > 0 && (*rgba)[3] < 255));
         };
         const Vec2 near = game.centre_of(*ghost);
         for (const Tool_Sight& one : quads(see_through)) {
@@ -339,8 +351,9 @@ std::optional<Tool_Sight> tool_sight(const Game& game, const DrawList& frame, co
     const Place* place = game.activity() ? place_shown(game.screen_name(), game.step()) : nullptr;
     if (best || !place) return best;
     // The thing held is the same picture, in its own colours.
-    const auto darkened = [&](const std::string& file, const Rgba& rgba) {
-        return file.starts_with(place->picture) && std::max({rgba[0], rgba[1], rgba[2]}) <= place->brightest;
+    const auto darkened = [&](const std::string& file, const std::optional<Rgba>& rgba) {
+        return file.starts_with(place->picture) &&
+               (!rgba || std::max({(*rgba)[0], (*rgba)[1], (*rgba)[2]}) <= place->brightest);
     };
     for (const Tool_Sight& one : quads(darkened)) best = one;
     return best;
@@ -359,11 +372,6 @@ std::optional<Vec2> uv_at(std::span<const DrawList::Vertex> quad, Vec2 pixel) {
     const float b = (across.x * to.y - across.y * to.x) / area;
     if (a < 0 || a > 1 || b < 0 || b > 1) return std::nullopt;
     return quad[0].uv + (quad[1].uv - quad[0].uv) * a + (quad[3].uv - quad[0].uv) * b;
-}
-
-bool is_hint_picture(const std::string& path) {
-    return std::any_of(hint_pictures().begin(), hint_pictures().end(),
-                       [&](const Hint_Picture& picture) { return path.ends_with(picture.file); });
 }
 
 // What of the screen, drawn after the hint's picture, hides that point of it: nearly opaque there, as drawn. Its
@@ -546,9 +554,9 @@ private:
         const bool hand = !line.whole || !line.by_tool();
         const bool tool_too = !line.whole || line.first < 0;
         const std::optional<Sight> sight =
-            hand ? closest(hint_sights(game_, drawn, parts()), line.last_tip.value_or(line.points.front()))
+            hand ? closest(hint_sights(game_, drawn, find_parts_), line.last_tip.value_or(line.points.front()))
                  : std::nullopt;
-        const std::optional<Tool_Sight> tool = tool_too ? tool_sight(game_, drawn, parts()) : std::nullopt;
+        const std::optional<Tool_Sight> tool = tool_too ? tool_sight(game_, drawn, find_parts_) : std::nullopt;
         Look look;
         if (sight) {
             line.last_tip = sight->tip;
@@ -618,7 +626,7 @@ private:
         if (!last_->done_at || frames_ - *last_->done_at < 60) return;
         const DrawList& drawn = game_.engine().build_frame();
         if (hint_check("lingers") &&
-            (!hint_sights(game_, drawn, parts()).empty() || tool_sight(game_, drawn, parts()))) {
+            (!hint_sights(game_, drawn, find_parts_).empty() || tool_sight(game_, drawn, find_parts_))) {
             lingered.push_back({last_->text, last_->step});
         }
         last_.reset();
@@ -727,11 +735,15 @@ private:
         return done();
     }
 
-    // Found once a frame.
+    // Found again once a screen is built, or another runs.
     const Parts& parts() {
-        if (parts_at_ != frames_) {
+        const auto& lines = game_.trace.lines();
+        bool built = false;
+        for (; scenes_read_ < lines.size(); ++scenes_read_) built = built || lines[scenes_read_].kind == "scene";
+        const Node* screen = director().front() ? &game_.screen() : nullptr;
+        if (built || screen != parts_of_) {
             parts_ = parts_of(game_);
-            parts_at_ = frames_;
+            parts_of_ = screen;
         }
         return parts_;
     }
@@ -779,7 +791,9 @@ private:
     const Node* screen_ = nullptr;
     std::size_t scanned_ = 0;  // of the trace, for a newer `hint` line
     Parts parts_;
-    long parts_at_ = -1;
+    const Node* parts_of_ = nullptr;
+    std::size_t scenes_read_ = 0;
+    const Find_Parts find_parts_ = [this]() -> const Parts& { return parts(); };
     std::optional<Vec2> taken_at_;
     bool held_noted_ = false;
     int takes_ = 0;
