@@ -1215,7 +1215,8 @@ void judge_standing(const std::string& screen, Size shape, const Told& line, con
             break;
         }
     }
-    // Once looked at whole, it goes on as it was: no farther from its line than then.
+    // Once looked at whole, it goes on as it was: no farther from its line than then. Without the screen's grip, which
+    // `tool-held` asks for, a ghost's way is not known.
     const bool place = shows_the_place_itself(screen, line.step) && line.text.starts_with("tap");
     const std::optional<Vec2> held = tool ? held_from_finger(holds, line) : std::optional(Vec2{});
     if (!held || !made("moves-off-line")) return;
@@ -1252,7 +1253,9 @@ void judge_sight(const std::string& screen, Size shape, const std::vector<Told>&
         const bool place = shows_the_place_itself(screen, line.step) && line.text.starts_with("tap");
         const Hold* hold = held_for(holds, line, place);
         if (!hold) {
-            ADD_FAILURE() << where << ": no tool is taken within a fingertip of where its ghost starts";
+            ADD_FAILURE() << where
+                          << (place ? ": the finger never holds a part at that step"
+                                    : ": no tool is taken within a fingertip of where its ghost starts");
         } else if (file_of(line.tool_image) != file_of(hold->image)) {
             ADD_FAILURE() << where << ": its " << (place ? "place" : "ghost") << " shows " << file_of(line.tool_image)
                           << ", and the finger " << (place ? "holds " : "takes ") << file_of(hold->image)
