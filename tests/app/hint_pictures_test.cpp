@@ -1,12 +1,17 @@
 // Each hint's `hint` line against its picture as the frame draws it: a tap is where the fingertip or the arrow's point
 // comes to, a drag starts where the hand starts and ends where it stops, and a rub's round has the centre of the
 // hand's. A ghost of the tool, and the home's silhouette of a part, show where the tool goes: its line is where the
-// finger goes so that the tool, as the screen holds it, covers them. The players play; while a hint shows, the child
-// holds still and looks.
+// finger goes so that the tool, as the screen holds it, covers them. The players play; as a hint is told, the child
+// holds still and looks closely, for as long as its hand takes to go its way.
 //
-// And each hint as a child sees it: its point is on the screen and nothing opaque of the screen is drawn over it; it
-// stands until its step is done or a newer hint takes its place; a second after its step is done, it is gone; and a
-// ghost shows the picture that the finger takes where it starts.
+// And each hint as a child sees it, on every frame from its line until `hint off`, a newer line or its step done: it
+// goes no farther from its line than while first looked at; its point is on the screen and nothing opaque of the
+// screen, but the tool in the child's hand, is drawn over it; it is drawn as opaque and as large as the game's own
+// faintest and smallest hints, but for a fade or a pulse; and every point of its line is on the screen. It stands
+// until its step is done or a newer hint takes its place, or, told as a tool is held, until the child holding it does
+// what it showed, which must then get the step done; a second after its step is done, it is gone; and a ghost or a
+// place shows the picture of the tool that the finger takes. Each check has a name (support/hint_checks.h); a step
+// where one is not made stands in `unjudged()`, with why.
 #include <gtest/gtest.h>
 
 #include <fmt/core.h>
@@ -16,12 +21,16 @@
 #include <cmath>
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <span>
 #include <sstream>
+#include <tuple>
+#include <typeinfo>
 
 #include "engine/assets/image.h"
 #include "engine/scene/draw_list.h"
@@ -33,6 +42,7 @@
 #include "kitty_care/hygiene_health/Brush_Bath_Mouth_View.h"
 #include "mother_baby/Home_Making.h"
 #include "shell/activity/Hints.h"
+#include "support/hint_checks.h"
 #include "support/hint_follower.h"
 #include "support/player.h"
 
@@ -43,6 +53,74 @@ namespace {
 constexpr float Near = 4;
 // Where a child's finger lands, from where it means to.
 constexpr float Fingertip = 20;
+
+// ---- Pictures' pixels ----
+
+// A picture's alpha, a byte a pixel, decoded from the baked file once.
+struct Alpha_Map {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> alpha;
+
+    // At that place of the picture, as a share of it from its top left.
+    int at(Vec2 uv) const {
+        const auto index = [](float share, int size) {
+            return static_cast<std::size_t>(
+                std::clamp(static_cast<int>(share * static_cast<float>(size)), 0, size - 1));
+        };
+        return alpha[index(uv.y, height) * static_cast<std::size_t>(width) + index(uv.x, width)];
+    }
+};
+
+const Alpha_Map& alpha_of(const std::string& path) {
+    static std::map<std::string, Alpha_Map> maps;
+    const auto [known, fresh] = maps.try_emplace(path);
+    Alpha_Map& map = known->second;
+    if (!fresh) return map;
+    std::ifstream file(baked_assets() + '/' + path, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(file), {}};
+    engine::sdl::PictureRows rows(bytes, false);
+    if (!rows.usable()) return map;
+    map.width = rows.width();
+    map.height = rows.height();
+    std::vector<std::uint32_t> row(static_cast<std::size_t>(map.width));
+    map.alpha.reserve(row.size() * static_cast<std::size_t>(map.height));
+    for (int y = 0; y < map.height; ++y) {
+        rows.read(row);
+        // The bytes R, G, B, A, as a little-endian word.
+        for (const std::uint32_t pixel : row) map.alpha.push_back(static_cast<std::uint8_t>(pixel >> 24));
+    }
+    return map;
+}
+
+// How opaque the body of a part of a picture is: the mean alpha of the pixels that show at all, of 255. A glove
+// with soft edges is nearly 255; a picture drawn faint is faint however it is drawn.
+int body_alpha(const std::string& path, Rect part) {
+    static std::map<std::tuple<std::string, long, long, long, long>, int> known;
+    const auto key = std::tuple{path, std::lround(part.x * 1e4), std::lround(part.y * 1e4),
+                                std::lround(part.width * 1e4), std::lround(part.height * 1e4)};
+    if (const auto found = known.find(key); found != known.end()) return found->second;
+    const Alpha_Map& map = alpha_of(path);
+    long sum = 0;
+    long count = 0;
+    const auto from = [](float share, int size) { return std::clamp(static_cast<int>(share * size), 0, size); };
+    for (int y = from(part.y, map.height); y < from(part.y + part.height, map.height); ++y) {
+        for (int x = from(part.x, map.width); x < from(part.x + part.width, map.width); ++x) {
+            const int alpha = map.alpha[static_cast<std::size_t>(y) * static_cast<std::size_t>(map.width) +
+                                        static_cast<std::size_t>(x)];
+            sum += alpha;
+            count += alpha > 0 ? 1 : 0;
+        }
+    }
+    return known[key] = count > 0 ? static_cast<int>(sum / count) : (map.alpha.empty() ? 255 : 0);
+}
+
+// The part of its picture that a quad shows.
+Rect part_of(std::span<const DrawList::Vertex> quad) {
+    const Vec2 low{std::min(quad[0].uv.x, quad[2].uv.x), std::min(quad[0].uv.y, quad[2].uv.y)};
+    const Vec2 high{std::max(quad[0].uv.x, quad[2].uv.x), std::max(quad[0].uv.y, quad[2].uv.y)};
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
 
 // ---- The pictures ----
 
@@ -77,6 +155,11 @@ const std::vector<Hint_Picture>& hint_pictures() {
     return pictures;
 }
 
+bool is_hint_picture(const std::string& path) {
+    return std::any_of(hint_pictures().begin(), hint_pictures().end(),
+                       [&](const Hint_Picture& picture) { return path.ends_with(picture.file); });
+}
+
 // A hint picture in one frame, in the running screen's design space.
 struct Sight {
     Vec2 tip;
@@ -85,6 +168,10 @@ struct Sight {
     // The tip in frame pixels, and the first vertex of its quad: what the frame draws after it is over it.
     Vec2 pixel{};
     std::size_t drawn = 0;
+    // As drawn: its opacity, of 255, with its parents' and its picture's own, and its shorter side in points.
+    int opacity = 0;
+    float size = 0;
+    const Hint_Picture* picture = nullptr;
 };
 
 // Within a quad as drawn, the point at that place of its picture.
@@ -109,20 +196,68 @@ Vec2 in_screen(const Game& game, const DrawList& frame, Vec2 pixel) {
         {pixel.x * design.width / pixels.width, (pixels.height - pixel.y) * design.height / pixels.height});
 }
 
-std::vector<Sight> hint_sights(Game& game, const DrawList& frame) {
+// Its opacity as drawn, of 255: the vertices' own, which hold its parents', by its picture's body.
+int opacity_of(const DrawList::Batch& batch, std::span<const DrawList::Vertex> quad) {
+    return quad[0].rgba[3] * (batch.image ? body_alpha(batch.image->path, part_of(quad)) : 255) / 255;
+}
+
+// Its shorter side, in the running screen's points.
+float size_of(const Game& game, const DrawList& frame, std::span<const DrawList::Vertex> quad) {
+    const Vec2 corner = in_screen(game, frame, quad[0].position);
+    return std::min(distance(corner, in_screen(game, frame, quad[1].position)),
+                    distance(corner, in_screen(game, frame, quad[3].position)));
+}
+
+// The hints' own nodes and the tool in the hand, found by their exact class in one walk of the tree. Screens make them
+// as they are built, so the walk is made again only for a new screen: one a frame is slow.
+struct Parts {
+    std::vector<const Pointer_Hint*> pointers;
+    std::vector<const Ghost_Hint*> ghosts;
+    std::vector<const Held_Tool*> held;
+};
+
+void gather(const Node& node, Parts& parts) {
+    const std::type_info& type = typeid(node);
+    if (type == typeid(Pointer_Hint)) {
+        parts.pointers.push_back(static_cast<const Pointer_Hint*>(&node));
+    } else if (type == typeid(Ghost_Hint)) {
+        parts.ghosts.push_back(static_cast<const Ghost_Hint*>(&node));
+    } else if (type == typeid(Held_Tool)) {
+        parts.held.push_back(static_cast<const Held_Tool*>(&node));
+    }
+    for (const auto& child : node.children()) gather(*child, parts);
+}
+
+Parts parts_of(const Game& game) {
+    Parts parts;
+    if (director().front()) gather(game.screen(), parts);
+    return parts;
+}
+
+// The parts, found only if needed.
+using Find_Parts = std::function<const Parts&()>;
+
+std::vector<Sight> hint_sights(const Game& game, const DrawList& frame, const Find_Parts& parts) {
     const auto in_screen = [&](Vec2 pixel) { return harness::in_screen(game, frame, pixel); };
     std::vector<Sight> sights;
     for (const DrawList::Batch& batch : frame.batches()) {
+        if (!batch.image || !is_hint_picture(batch.image->path)) continue;
         for (auto quad = frame.vertices(batch); !quad.empty(); quad = quad.subspan(4)) {
             for (const Hint_Picture& picture : hint_pictures()) {
                 if (!shows(batch, quad, picture)) continue;
                 const Vec2 pixel = point_in(quad, {picture.part.x + picture.tip.x * picture.part.width,
                                                    picture.part.y + picture.tip.y * picture.part.height});
                 const Vec2 tip = in_screen(pixel);
-                Sight sight{tip, tip, pixel, static_cast<std::size_t>(quad.data() - frame.vertices().data())};
+                Sight sight{tip,
+                            tip,
+                            pixel,
+                            static_cast<std::size_t>(quad.data() - frame.vertices().data()),
+                            opacity_of(batch, quad),
+                            size_of(game, frame, quad),
+                            &picture};
                 if (picture.skeleton) {
                     float nearest = 1e9;
-                    for (const Pointer_Hint* pointer : game.all<Pointer_Hint>()) {
+                    for (const Pointer_Hint* pointer : parts().pointers) {
                         const Vec2 origin = game.screen().to_local(pointer->to_world({}));
                         if (pointer->visible && distance(origin, tip) < nearest) {
                             nearest = distance(origin, tip);
@@ -173,6 +308,8 @@ struct Tool_Sight {
     std::string image;
     Vec2 pixel{};
     std::size_t drawn = 0;
+    int opacity = 0;
+    float size = 0;
 };
 
 std::string file_of(const std::string& path) {
@@ -181,27 +318,30 @@ std::string file_of(const std::string& path) {
 
 using Rgba = std::array<std::uint8_t, 4>;
 
-std::optional<Tool_Sight> tool_sight(const Game& game, const DrawList& frame) {
+std::optional<Tool_Sight> tool_sight(const Game& game, const DrawList& frame, const Find_Parts& parts) {
     const auto quads = [&](const auto& take) {
         std::vector<Tool_Sight> found;
         for (const DrawList::Batch& batch : frame.batches()) {
             if (!batch.image) continue;
+            const std::string file = file_of(batch.image->path);
+            if (!take(file, std::nullopt)) continue;
             for (auto quad = frame.vertices(batch); !quad.empty(); quad = quad.subspan(4)) {
-                if (!take(file_of(batch.image->path), quad[0].rgba)) continue;
+                if (!take(file, quad[0].rgba)) continue;
                 const Vec2 pixel = (quad[0].position + quad[2].position) * 0.5;
                 found.push_back({in_screen(game, frame, pixel), batch.image->path, pixel,
-                                 static_cast<std::size_t>(quad.data() - frame.vertices().data())});
+                                 static_cast<std::size_t>(quad.data() - frame.vertices().data()),
+                                 opacity_of(batch, quad), size_of(game, frame, quad)});
             }
         }
         return found;
     };
     std::optional<Tool_Sight> best;
-    for (const Ghost_Hint* ghost : game.all<Ghost_Hint>()) {
+    for (const Ghost_Hint* ghost : parts().ghosts) {
         if (!ghost->visible || ghost->opacity == 0 || ghost->image_path().empty()) continue;
         // Of the see-through pictures like it, the one where the ghost stands: the tool itself is opaque.
         const std::string image = file_of(ghost->image_path());
-        const auto see_through = [&](const std::string& file, const Rgba& rgba) {
-            return file == image && rgba[3] > 0 && rgba[3] < 255;
+        const auto see_through = [&](const std::string& file, const std::optional<Rgba>& rgba) {
+            return file == image && (!rgba || ((*rgba)[3] > 0 && (*rgba)[3] < 255));
         };
         const Vec2 near = game.centre_of(*ghost);
         for (const Tool_Sight& one : quads(see_through)) {
@@ -211,51 +351,15 @@ std::optional<Tool_Sight> tool_sight(const Game& game, const DrawList& frame) {
     const Place* place = game.activity() ? place_shown(game.screen_name(), game.step()) : nullptr;
     if (best || !place) return best;
     // The thing held is the same picture, in its own colours.
-    const auto darkened = [&](const std::string& file, const Rgba& rgba) {
-        return file.starts_with(place->picture) && std::max({rgba[0], rgba[1], rgba[2]}) <= place->brightest;
+    const auto darkened = [&](const std::string& file, const std::optional<Rgba>& rgba) {
+        return file.starts_with(place->picture) &&
+               (!rgba || std::max({(*rgba)[0], (*rgba)[1], (*rgba)[2]}) <= place->brightest);
     };
     for (const Tool_Sight& one : quads(darkened)) best = one;
     return best;
 }
 
 // ---- What is drawn over it ----
-
-// A picture's alpha, a byte a pixel, decoded from the baked file once.
-struct Alpha_Map {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint8_t> alpha;
-
-    // At that place of the picture, as a share of it from its top left.
-    int at(Vec2 uv) const {
-        const auto index = [](float share, int size) {
-            return static_cast<std::size_t>(
-                std::clamp(static_cast<int>(share * static_cast<float>(size)), 0, size - 1));
-        };
-        return alpha[index(uv.y, height) * static_cast<std::size_t>(width) + index(uv.x, width)];
-    }
-};
-
-const Alpha_Map& alpha_of(const std::string& path) {
-    static std::map<std::string, Alpha_Map> maps;
-    const auto [known, fresh] = maps.try_emplace(path);
-    Alpha_Map& map = known->second;
-    if (!fresh) return map;
-    std::ifstream file(baked_assets() + '/' + path, std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(file), {}};
-    engine::sdl::PictureRows rows(bytes, false);
-    if (!rows.usable()) return map;
-    map.width = rows.width();
-    map.height = rows.height();
-    std::vector<std::uint32_t> row(static_cast<std::size_t>(map.width));
-    map.alpha.reserve(row.size() * static_cast<std::size_t>(map.height));
-    for (int y = 0; y < map.height; ++y) {
-        rows.read(row);
-        // The bytes R, G, B, A, as a little-endian word.
-        for (const std::uint32_t pixel : row) map.alpha.push_back(static_cast<std::uint8_t>(pixel >> 24));
-    }
-    return map;
-}
 
 // Of that quad, the place of its picture at a point of the frame, if the quad covers it.
 std::optional<Vec2> uv_at(std::span<const DrawList::Vertex> quad, Vec2 pixel) {
@@ -270,18 +374,15 @@ std::optional<Vec2> uv_at(std::span<const DrawList::Vertex> quad, Vec2 pixel) {
     return quad[0].uv + (quad[1].uv - quad[0].uv) * a + (quad[3].uv - quad[0].uv) * b;
 }
 
-bool is_hint_picture(const std::string& path) {
-    return std::any_of(hint_pictures().begin(), hint_pictures().end(),
-                       [&](const Hint_Picture& picture) { return path.ends_with(picture.file); });
-}
-
 // What of the screen, drawn after the hint's picture, hides that point of it: nearly opaque there, as drawn. Its
-// picture, if something does. The hint's own pictures, glow and lettering let it show through.
-std::optional<std::string> drawn_over(const DrawList& frame, Vec2 pixel, std::size_t drawn) {
+// picture, if something does. The hint's own pictures, glow and lettering let it show through, and the tool in the
+// child's hand, `held`, is the child's own.
+std::optional<std::string> drawn_over(const DrawList& frame, Vec2 pixel, std::size_t drawn, const std::string& held) {
     constexpr int Opaque = 200;
     for (const DrawList::Batch& batch : frame.batches()) {
         if (batch.first_vertex + batch.vertex_count <= drawn || batch.additive || !batch.clip.contains(pixel)) continue;
         if (batch.image && (batch.image->lettering || is_hint_picture(batch.image->path))) continue;
+        if (batch.image && batch.image->path == held) continue;
         for (auto quad = frame.vertices(batch); !quad.empty(); quad = quad.subspan(4)) {
             if (static_cast<std::size_t>(quad.data() - frame.vertices().data()) <= drawn) continue;
             const std::optional<Vec2> uv = uv_at(quad, pixel);
@@ -304,11 +405,25 @@ bool in_frame(const DrawList& frame, Vec2 pixel) {
 
 // ---- A line and what showed while it was the last ----
 
+// Of one frame on which a hint stood, what showed of its picture: a hand, arrow, pointer or ring, or the tool's own
+// picture, a ghost or a place.
+struct Look {
+    bool shows = false;
+    bool tool = false;
+    Vec2 point{};  // the tip, or the tool's middle
+    bool on_screen = true;
+    bool under = false;  // something of the screen, nearly opaque, is drawn over its point
+    int opacity = 0;
+    float size = 0;
+    std::string what{};  // which picture
+};
+
 struct Told {
     std::string text;
     std::vector<Vec2> points;
     int step = 0;
-    // A frame each, from the line on; the picture if one showed.
+    std::size_t line = 0;  // of the trace
+    // A frame each, from the line on, until it had been looked at whole; the picture if one showed.
     std::vector<std::optional<Sight>> frames;
     // The same for the tool's picture, as a sight that stands where its middle is, and which picture it is.
     std::vector<std::optional<Sight>> tool_frames;
@@ -317,14 +432,23 @@ struct Told {
     bool step_finished = false;  // as it was told: a hint for what ends the step
     // Looked at until it went, or for long enough, before another line came.
     bool whole = false;
-    // Of the frames it showed in: how many had its point off the frame, or under the screen's own pictures, and the
-    // first picture over it.
-    int shown = 0;
-    int off_frame = 0;
-    int hidden = 0;
-    std::string hidden_by;
+    // Every frame on which it stood: from its line until `hint off`, a newer line or its step done.
+    std::vector<Look> looks;
+    std::string hidden_by;  // the first picture drawn over it
+    Rect visible{};         // the screen, in its points
     // It went, with no hint in its place, while its step still waited for the child.
     bool went_early = false;
+    // The frames of the first stretch on which a hand and the tool's picture first and last showed.
+    int first = -1;
+    int last = -1;
+    int tool_first = -1;
+    int tool_last = -1;
+    std::optional<Vec2> last_tip;
+    // The take of the tool that the finger held as it was told, if it held one.
+    std::optional<int> take;
+
+    // What it showed by, once looked at whole: the tool's picture if no hand showed.
+    bool by_tool() const { return first < 0 && tool_first >= 0; }
 };
 
 // A hint that still showed a second after its step was done, with no hint told since.
@@ -352,13 +476,18 @@ Told read_line(const std::string& text, int step, bool finished) {
     return line;
 }
 
-// How long the child looks: a drag until the hand has gone its way, a rub for two rounds of the longest.
+// How long the child looks closely: a drag until the hand has gone its way, a rub for two rounds of the longest.
 double looking_time(const std::string& text) {
     if (text.starts_with("tap")) return 1.5;
     return text.starts_with("drag") ? 8 : 20;
 }
 
-// Looks at each hint from its line on, frame by frame, with the finger held where it is.
+// A hint told while the finger holds a tool may go while it still holds it, once it has shown this long: a child by
+// then does what it showed. Doing that, for as long as this at most, must then get its step done.
+constexpr int Taken_In = 30;
+constexpr int Doing_At_Most = 10 * 60;
+
+// Looks at each hint on every frame on which it stands, with the finger held where it is while it looks closely.
 class Onlooker {
 public:
     explicit Onlooker(Game& game) : game_(game) {
@@ -379,10 +508,16 @@ private:
         return std::nullopt;
     }
 
-    // The frames it waits run the watcher too, and a change of screen ends them with an exception.
+    // After every frame. The frames it waits run the watcher too, and a change of screen ends them with an exception.
     void look() {
+        ++frames_;
         note_hold();
         note_end();
+        if (standing_ && stands(told[*standing_])) {
+            see(told[*standing_]);
+        } else {
+            standing_.reset();
+        }
         if (looking_) return;
         looking_ = true;
         const std::shared_ptr<void> done(nullptr, [this](void*) { looking_ = false; });
@@ -390,15 +525,88 @@ private:
             const Activity* activity = game_.activity();
             told.push_back(read_line(game_.trace.lines()[*line].text, activity ? game_.step() : 0,
                                      activity && activity->Step_Finished()));
-            told.back().told_at = game_.trace.now;
-            watch(told.back());
+            Told& now = told.back();
+            now.line = *line;
+            now.told_at = game_.trace.now;
+            now.visible = game_.visible_area();
+            if (game_.holding()) now.take = takes_;
+            standing_ = told.size() - 1;
+            screen_ = activity ? &game_.screen() : nullptr;
+            if (stands(now)) see(now);
+            watch(now);
         }
+    }
+
+    // It is the newest `hint` line, and its step still waits, on its screen.
+    bool stands(const Told& line) {
+        const auto& lines = game_.trace.lines();
+        for (scanned_ = std::max(scanned_, line.line + 1); scanned_ < lines.size(); ++scanned_) {
+            if (lines[scanned_].kind == "hint") return false;
+        }
+        return game_.activity() && &game_.screen() == screen_ && still_waits(line);
+    }
+
+    // One frame of a hint that stands. While it is first looked at, every picture that may show it is recorded, and
+    // after that the one that it showed by.
+    void see(Told& line) {
+        const int frame = static_cast<int>(line.looks.size());
+        const DrawList& drawn = game_.engine().build_frame();
+        const bool hand = !line.whole || !line.by_tool();
+        const bool tool_too = !line.whole || line.first < 0;
+        const std::optional<Sight> sight =
+            hand ? closest(hint_sights(game_, drawn, find_parts_), line.last_tip.value_or(line.points.front()))
+                 : std::nullopt;
+        const std::optional<Tool_Sight> tool = tool_too ? tool_sight(game_, drawn, find_parts_) : std::nullopt;
+        Look look;
+        if (sight) {
+            line.last_tip = sight->tip;
+            look = glimpse(line, drawn, sight->tip, sight->pixel, sight->drawn, sight->opacity, sight->size, false);
+            look.what = sight->picture->file;
+        } else if (tool) {
+            look = glimpse(line, drawn, tool->centre, tool->pixel, tool->drawn, tool->opacity, tool->size, true);
+            look.what = file_of(tool->image);
+        }
+        line.looks.push_back(look);
+        if (line.whole) return;
+        const int enough = static_cast<int>(looking_time(line.text) * 60);
+        line.frames.push_back(sight);
+        if (sight) {
+            if (line.first < 0) line.first = frame;
+            line.last = frame;
+        }
+        line.tool_frames.push_back(tool ? std::optional<Sight>({tool->centre, tool->centre}) : std::nullopt);
+        if (tool && line.tool_first < 0) {
+            line.tool_image = tool->image;
+            line.tool_first = frame;
+        }
+        if (tool) line.tool_last = frame;
+        line.whole = line.first < 0 ? frame >= 240 : frame - line.last > 60 || frame - line.first >= enough;
+        // A ghost until it has gone its way and faded once; the place, which stands, for half a second.
+        if (line.tool_first >= 0 && line.first < 0) {
+            line.whole = frame - line.tool_last > 10 ||
+                         (line.tool_last - line.tool_first >= 30 && !moved(line.tool_frames)) ||
+                         frame - line.tool_first >= 12 * 60;
+        }
+    }
+
+    Look glimpse(Told& line, const DrawList& drawn, Vec2 point, Vec2 pixel, std::size_t order, int opacity, float size,
+                 bool tool) {
+        Look look{.shows = true, .tool = tool, .point = point, .opacity = opacity, .size = size};
+        look.on_screen = in_frame(drawn, pixel);
+        if (!look.on_screen) return look;
+        std::string held;
+        for (const Held_Tool* one : game_.holding() ? parts().held : std::vector<const Held_Tool*>{}) {
+            if (one->visible) held = one->image_path();
+        }
+        const std::optional<std::string> over = drawn_over(drawn, pixel, order, held);
+        look.under = over.has_value();
+        if (over && line.hidden_by.empty()) line.hidden_by = *over;
+        return look;
     }
 
     // The hint told last, from the frame on which its step is done: a second later, none may show, unless a hint was
     // told since.
     void note_end() {
-        ++frames_;
         const auto& lines = game_.trace.lines();
         for (; ends_read_ < lines.size(); ++ends_read_) {
             if (lines[ends_read_].kind != "hint" || lines[ends_read_].text == "off") continue;
@@ -417,7 +625,8 @@ private:
         }
         if (!last_->done_at || frames_ - *last_->done_at < 60) return;
         const DrawList& drawn = game_.engine().build_frame();
-        if (!hint_sights(game_, drawn).empty() || tool_sight(game_, drawn)) {
+        if (hint_check("lingers") &&
+            (!hint_sights(game_, drawn, find_parts_).empty() || tool_sight(game_, drawn, find_parts_))) {
             lingered.push_back({last_->text, last_->step});
         }
         last_.reset();
@@ -435,9 +644,10 @@ private:
         if (!taken_at_) {
             taken_at_ = *finger;
             held_noted_ = false;
+            ++takes_;
         }
         if (held_noted_ || distance(*finger, *taken_at_) < 1) return;
-        for (const Held_Tool* tool : game_.all<Held_Tool>()) {
+        for (const Held_Tool* tool : parts().held) {
             if (!tool->visible) continue;
             holds.push_back(
                 {game_.step(), tool->image_path(), game_.trace.now, game_.centre_of(*tool) - *finger, *taken_at_});
@@ -446,46 +656,18 @@ private:
         }
     }
 
-    // Once it has been looked at whole, the child goes on waiting, until ten seconds after the line, to see whether it
-    // goes by itself: its line is followed by `hint off`, or its picture stays away for longer than a ghost rests
-    // between its rounds.
+    // With the finger held still, the child looks closely for a first stretch, and then goes on waiting, until ten
+    // seconds after the line, to see whether it goes by itself: its line is followed by `hint off`, or its picture
+    // stays away for longer than a ghost rests between its rounds.
     void watch(Told& line) {
         constexpr int Standing = 10 * 60;
         constexpr int Away = 5 * 60;
-        const int enough = static_cast<int>(looking_time(line.text) * 60);
-        const Node* screen = &game_.screen();
+        const Node* screen = screen_;
         std::optional<int> went_at;
-        std::optional<int> seen_at;
-        for (int frame = 0, first = -1, last = -1, tool_first = -1, tool_last = -1;; ++frame) {
-            if (!line.whole) {
-                const DrawList& drawn = game_.engine().build_frame();
-                const std::optional<Sight> sight = closest(hint_sights(game_, drawn), line);
-                const std::optional<Tool_Sight> tool = tool_sight(game_, drawn);
-                if (sight || tool) {
-                    seen_at = frame;
-                    look_at(line, drawn, sight ? sight->pixel : tool->pixel, sight ? sight->drawn : tool->drawn);
-                }
-                line.frames.push_back(sight);
-                if (sight) {
-                    if (first < 0) first = frame;
-                    last = frame;
-                }
-                line.tool_frames.push_back(tool ? std::optional<Sight>({tool->centre, tool->centre}) : std::nullopt);
-                if (tool && tool_first < 0) {
-                    line.tool_image = tool->image;
-                    tool_first = frame;
-                }
-                if (tool) tool_last = frame;
-                line.whole = first < 0 ? frame >= 240 : frame - last > 60 || frame - first >= enough;
-                // A ghost until it has gone its way and faded once; the place, which stands, for half a second.
-                if (tool_first >= 0 && first < 0) {
-                    line.whole = frame - tool_last > 10 || (tool_last - tool_first >= 30 && !moved(line.tool_frames)) ||
-                                 frame - tool_first >= 12 * 60;
-                }
-            } else if (frame % 10 == 0) {
-                // Whether it still shows is enough now.
-                const DrawList& drawn = game_.engine().build_frame();
-                if (!hint_sights(game_, drawn).empty() || tool_sight(game_, drawn)) seen_at = frame;
+        for (int frame = 0;; ++frame) {
+            std::optional<int> seen_at;
+            for (int i = static_cast<int>(line.looks.size()) - 1; i >= 0 && !seen_at; --i) {
+                if (line.looks[static_cast<std::size_t>(i)].shows) seen_at = i;
             }
             const auto& lines = game_.trace.lines();
             const auto since = lines.begin() + static_cast<long>(read_);
@@ -494,18 +676,25 @@ private:
                                    [&](const auto& one) { return one.kind == "hint" && (one.text == "off") == off; });
             };
             if (told_since(false)) return;
-            const bool waits = &game_.screen() == screen && still_waits(line);
-            if (!went_at && waits && told_since(true)) went_at = frame;
+            const bool waits = game_.activity() && &game_.screen() == screen && still_waits(line);
+            if (!went_at && waits && told_since(true)) {
+                went_at = frame;
+                if (still_holds_its_tool(line) && hint_check("standing")) {
+                    line.whole = true;
+                    line.went_early = !doing_it_gets_it_done(line);
+                    return;
+                }
+            }
             // Gone, it has a second for a newer hint to take its place.
             if (went_at && frame - *went_at >= 60) {
                 line.whole = true;
-                line.went_early = waits;
+                line.went_early = waits && hint_check("standing");
                 return;
             }
             if (line.whole && !went_at) {
                 if (!waits) return;
                 if (seen_at && frame - *seen_at >= Away) {
-                    line.went_early = true;
+                    line.went_early = hint_check("away-too-long");
                     return;
                 }
                 if (frame >= Standing && (!seen_at || frame - *seen_at < 60)) return;
@@ -514,21 +703,54 @@ private:
         }
     }
 
+    // It was told while the finger held a tool, which it still holds, and it showed long enough to be taken in.
+    bool still_holds_its_tool(const Told& line) const {
+        const auto shown =
+            std::count_if(line.looks.begin(), line.looks.end(), [](const Look& one) { return one.shows; });
+        return line.take && game_.holding() && *line.take == takes_ && taken_at_ && shown >= Taken_In &&
+               !line.text.starts_with("tap");
+    }
+
+    // The child does what the hint showed: along its way, or round and round its round, until a newer hint comes, its
+    // step is done, or for long enough, and lets go. Its step must then be done, or a newer hint have come while it
+    // held the tool.
+    bool doing_it_gets_it_done(const Told& line) {
+        const auto& lines = game_.trace.lines();
+        const auto newer = [&] {
+            return std::any_of(lines.begin() + static_cast<long>(read_), lines.end(),
+                               [](const auto& one) { return one.kind == "hint" && one.text != "off"; });
+        };
+        const auto done = [&] { return !game_.activity() || &game_.screen() != screen_ || !still_waits(line); };
+        const bool rub = line.text.starts_with("rub");
+        const long began = frames_;
+        const auto doing = [&] { return !done() && !newer() && game_.holding() && frames_ - began < Doing_At_Most; };
+        for (std::size_t i = 0; doing() && (rub || i < line.points.size()); ++i) {
+            const Vec2 to = line.points[i % line.points.size()];
+            const Vec2 from = game_.finger().value_or(to);
+            for (int move = 1; move <= 15 && doing(); ++move) game_.move(from + (to - from) * (move / 15.0));
+        }
+        if (done() || newer()) return true;
+        game_.up();
+        game_.wait_until([&] { return done(); }, 1);
+        return done();
+    }
+
+    // Found again once a screen is built, or another runs.
+    const Parts& parts() {
+        const auto& lines = game_.trace.lines();
+        bool built = false;
+        for (; scenes_read_ < lines.size(); ++scenes_read_) built = built || lines[scenes_read_].kind == "scene";
+        const Node* screen = director().front() ? &game_.screen() : nullptr;
+        if (built || screen != parts_of_) {
+            parts_ = parts_of(game_);
+            parts_of_ = screen;
+        }
+        return parts_;
+    }
+
     bool still_waits(const Told& line) const {
         const Activity* activity = game_.activity();
         return activity && game_.step() == line.step && activity->Step_Finished() == line.step_finished;
-    }
-
-    static void look_at(Told& line, const DrawList& drawn, Vec2 pixel, std::size_t order) {
-        ++line.shown;
-        if (!in_frame(drawn, pixel)) {
-            ++line.off_frame;
-            return;
-        }
-        const std::optional<std::string> over = drawn_over(drawn, pixel, order);
-        if (!over) return;
-        ++line.hidden;
-        if (line.hidden_by.empty()) line.hidden_by = *over;
     }
 
     static bool moved(const std::vector<std::optional<Sight>>& frames) {
@@ -542,10 +764,7 @@ private:
     }
 
     // Of several pictures at once, the one that goes on from the last, or at first the nearest to the line.
-    static std::optional<Sight> closest(const std::vector<Sight>& sights, const Told& line) {
-        std::optional<Sight> before;
-        for (auto frame = line.frames.rbegin(); frame != line.frames.rend() && !before; ++frame) before = *frame;
-        const Vec2 near = before ? before->tip : line.points.front();
+    static std::optional<Sight> closest(const std::vector<Sight>& sights, Vec2 near) {
         std::optional<Sight> best;
         for (const Sight& sight : sights) {
             if (!best || distance(sight.tip, near) < distance(best->tip, near)) best = sight;
@@ -567,8 +786,17 @@ private:
     std::size_t ends_read_ = 0;
     std::optional<Last_Told> last_;
     bool looking_ = false;
+    // The line that stands, and its screen.
+    std::optional<std::size_t> standing_;
+    const Node* screen_ = nullptr;
+    std::size_t scanned_ = 0;  // of the trace, for a newer `hint` line
+    Parts parts_;
+    const Node* parts_of_ = nullptr;
+    std::size_t scenes_read_ = 0;
+    const Find_Parts find_parts_ = [this]() -> const Parts& { return parts(); };
     std::optional<Vec2> taken_at_;
     bool held_noted_ = false;
+    int takes_ = 0;
 };
 
 // ---- Where the picture showed it ----
@@ -790,35 +1018,85 @@ Finding check_place(const Told& line, const Seen& seen, Vec2 held) {
 
 Finding check(const std::string& screen, const Told& line, const std::vector<Hold>& holds) {
     const Seen what = seen(line.frames);
-    // A tap shows its place within a third of a second; a drag or a rub only once it has gone its way.
-    if (!line.whole && !(line.text.starts_with("tap") && what.stands.size() >= 20)) return {};
     if (what.stands.empty()) {
         const Seen tool = seen(line.tool_frames);
-        if (tool.stands.empty()) return {"no hand, arrow, pointer, ghost or place shows", ""};
+        if (tool.stands.empty()) {
+            return {hint_check("shows") ? "no hand, arrow, pointer, ghost or place shows" : "", ""};
+        }
         const std::optional<Vec2> held = held_from_finger(holds, line);
-        if (!held) return {"the screen was never seen holding " + file_of(line.tool_image) + " at that step", ""};
-        const bool place = shows_the_place_itself(screen, line.step) && line.text.starts_with("tap");
-        return place ? check_place(line, tool, *held) : check_ghost(line, tool, *held);
+        if (!held) {
+            return {hint_check("tool-held")
+                        ? "the screen was never seen holding " + file_of(line.tool_image) + " at that step"
+                        : "",
+                    ""};
+        }
+        if (shows_the_place_itself(screen, line.step) && line.text.starts_with("tap")) {
+            return hint_check("place") ? check_place(line, tool, *held) : Finding{};
+        }
+        return hint_check("ghost-way") ? check_ghost(line, tool, *held) : Finding{};
     }
-    if (line.text.starts_with("tap")) return check_tap(line, what);
-    return line.text.starts_with("drag") ? check_drag(line, what) : check_rub(line, what);
+    if (line.text.starts_with("tap")) return hint_check("tap-point") ? check_tap(line, what) : Finding{};
+    if (line.text.starts_with("drag")) return hint_check("drag-way") ? check_drag(line, what) : Finding{};
+    return hint_check("rub-centre") ? check_rub(line, what) : Finding{};
 }
 
-// What the ghosts and places came to, over a screen's runs.
+// ---- Checks not made, and why ----
+
+// The steps where a check is not made, each with why. A check is left out for no other reason, and each row must still
+// be needed.
+struct Unjudged {
+    const char* screen;
+    int step;
+    const char* check;
+    const char* why;
+};
+
+const std::vector<Unjudged>& unjudged() {
+    static const std::vector<Unjudged> rows{
+        {"Sleeping_View", Sleeping_View::Mosquitoes, "moves-off-line",
+         "the ring goes with its mosquito, which flies about the room: the line tells where it was as the hint began, "
+         "and the child chases the ring"},
+    };
+    return rows;
+}
+
+// Whether the check is made for that step; a row that is used is noted.
+bool judged(const std::string& screen, int step, std::string_view check, std::set<const Unjudged*>& used) {
+    if (!hint_check(check)) return false;
+    for (const Unjudged& row : unjudged()) {
+        if (row.screen == screen && row.step == step && row.check == check) {
+            used.insert(&row);
+            return false;
+        }
+    }
+    return true;
+}
+
+// What the ghosts and places came to, over a screen's runs, and the rows of the table that were needed.
 struct Tally {
     int tool_lines = 0;
     float farthest = 0;
+    std::set<const Unjudged*> used;
 };
 
-// Judges each line, and counts those that showed only a ghost or a place. Each step that shows one has it judged at
-// least once, whole.
+// Judges each line as first looked at whole, and counts those that showed only a ghost or a place. Each step that
+// shows one has it judged at least once, whole.
 void judge(const std::string& screen, Size shape, const std::vector<Told>& told, const std::vector<Hold>& holds,
            Tally& tally) {
     std::map<int, bool> tool_judged;
     for (const Told& line : told) {
+        const std::string where =
+            fmt::format("{} step {} on {} x {}: `hint {}`", screen, line.step, shape.width, shape.height, line.text);
+        // A tap shows its place within a third of a second; a drag or a rub only once it has gone its way.
+        if (!line.whole && !(line.text.starts_with("tap") && seen(line.frames).stands.size() >= 20)) {
+            if (judged(screen, line.step, "looked-at-whole", tally.used)) {
+                ADD_FAILURE() << where << ", a newer hint took its place after " << line.looks.size()
+                              << " frames, before it could be looked at whole";
+            }
+            continue;
+        }
         const Finding finding = check(screen, line, holds);
-        EXPECT_EQ(finding.fault, "") << screen << " step " << line.step << " on " << shape.width << " x "
-                                     << shape.height << ": `hint " << line.text << "`, " << finding.where;
+        EXPECT_EQ(finding.fault, "") << where << ", " << finding.where;
         const bool tool_only =
             std::none_of(line.frames.begin(), line.frames.end(), [](auto one) { return one; }) &&
             std::any_of(line.tool_frames.begin(), line.tool_frames.end(), [](auto one) { return one; });
@@ -827,48 +1105,161 @@ void judge(const std::string& screen, Size shape, const std::vector<Told>& told,
         tally.tool_lines += line.whole ? 1 : 0;
         tally.farthest = std::max(tally.farthest, finding.off);
     }
-    for (const auto& [step, judged] : tool_judged) {
-        EXPECT_TRUE(judged) << screen << " step " << step << " on " << shape.width << " x " << shape.height
-                            << ": no ghost or place was looked at until it had gone its way";
+    for (const auto& [step, whole] : tool_judged) {
+        if (!whole && judged(screen, step, "tool-looked-at-whole", tally.used)) {
+            ADD_FAILURE() << screen << " step " << step << " on " << shape.width << " x " << shape.height
+                          << ": no ghost or place was looked at until it had gone its way";
+        }
     }
 }
 
-// The hold nearest in time at that step, of those the finger took where the line starts.
-const Hold* taken_at_start(const std::vector<Hold>& holds, const Told& line) {
+// The hold nearest in time at that step, of those the finger took where the line starts; for a place, of all at that
+// step, for the part is held as its place flashes.
+const Hold* held_for(const std::vector<Hold>& holds, const Told& line, bool place) {
     const Hold* best = nullptr;
     for (const Hold& hold : holds) {
-        if (hold.step != line.step || distance(hold.taken_at, line.points.front()) > Fingertip) continue;
+        if (hold.step != line.step || (!place && distance(hold.taken_at, line.points.front()) > Fingertip)) continue;
         if (!best || std::abs(hold.at - line.told_at) < std::abs(best->at - line.told_at)) best = &hold;
     }
     return best;
 }
 
+// ---- For as long as it stands ----
+
+// From the point to the nearest point of the way, closed for a round.
+float off_way(Vec2 point, const std::vector<Vec2>& way, bool round) {
+    float nearest = distance(point, way.front());
+    for (std::size_t i = 1; i < way.size(); ++i) nearest = std::min(nearest, distance_to(point, way[i - 1], way[i]));
+    if (round && way.size() > 2) nearest = std::min(nearest, distance_to(point, way.back(), way.front()));
+    return nearest;
+}
+
+// Where its picture's point goes: a hand's along the finger's path, a ghost's middle from where the finger takes the
+// tool and on where the tool's middle goes, a place's where the held part's middle goes.
+std::vector<Vec2> way_of(const std::string& screen, const Told& line, Vec2 held) {
+    if (!line.by_tool()) return line.points;
+    if (shows_the_place_itself(screen, line.step) && line.text.starts_with("tap")) return {line.points[0] + held};
+    std::vector<Vec2> way{line.points.front()};
+    for (std::size_t i = 1; i < line.points.size(); ++i) way.push_back(line.points[i] + held);
+    return way;
+}
+
+// The longest run of frames on which its picture showed so, and the frame that it began on.
+template <class Is>
+std::pair<int, std::size_t> longest_run(const Told& line, const Is& is) {
+    std::pair<int, std::size_t> longest{0, 0};
+    int run = 0;
+    for (std::size_t i = 0; i < line.looks.size(); ++i) {
+        const Look& look = line.looks[i];
+        run = look.shows && look.tool == line.by_tool() && is(look) ? run + 1 : 0;
+        if (run > longest.first) longest = {run, i + 1 - static_cast<std::size_t>(run)};
+    }
+    return longest;
+}
+
+// What a child can plainly see, a margin below the game's own faintest and smallest hints. The faintest is the
+// magnifier's ghost on KittyRescue_View step 16, a see-through lens drawn at 140 of 255; the smallest, the arrow on
+// Brush_Bath_Mouth_View step 0 and the bill's place on Shopping_Bill_View step 1, 50 points across. The hands, arrows
+// and pointers stand at 248, the ring at 237, ghosts at 140 to 170 and places at 200 or more.
+constexpr int Faintest = 100;
+constexpr float Smallest = 35;
+// What a child's eye lets pass: a picture that fades or shrinks as it goes round, or glances off the screen or under
+// something as it moves.
+constexpr int Fading = 60;
+constexpr int Glance = 30;
+
+std::string seconds_in(std::size_t frame) {
+    return fmt::format("{:.1f} s", static_cast<double>(frame) / 60);
+}
+
+// Each frame on which it stood: on its line, on the screen, on top, seen; and all of its points are on the screen.
+void judge_standing(const std::string& screen, Size shape, const Told& line, const std::vector<Hold>& holds,
+                    Tally& tally) {
+    const std::string where =
+        fmt::format("{} step {} on {} x {}, `hint {}`", screen, line.step, shape.width, shape.height, line.text);
+    const auto made = [&](std::string_view check) { return judged(screen, line.step, check, tally.used); };
+    const bool tool = line.by_tool();
+    const auto count = [&](const auto& is) {
+        return std::count_if(line.looks.begin(), line.looks.end(),
+                             [&](const Look& look) { return look.shows && look.tool == tool && is(look); });
+    };
+    const auto shown = count([](const Look&) { return true; });
+    const auto off = longest_run(line, [](const Look& look) { return !look.on_screen; });
+    if (made("on-screen") &&
+        (off.first > Glance || 2 * count([](const Look& look) { return !look.on_screen; }) > shown)) {
+        ADD_FAILURE() << where << ": its point is off the screen on "
+                      << count([](const Look& look) { return !look.on_screen; }) << " of " << shown << " frames, "
+                      << off.first << " on end from " << seconds_in(off.second);
+    }
+    const auto under = longest_run(line, [](const Look& look) { return look.under; });
+    if (made("on-top") && (under.first > Glance || 2 * count([](const Look& look) { return look.under; }) > shown)) {
+        ADD_FAILURE() << where << ": its point is under " << line.hidden_by << " on "
+                      << count([](const Look& look) { return look.under; }) << " of " << shown << " frames, "
+                      << under.first << " on end from " << seconds_in(under.second);
+    }
+    const auto faint = longest_run(line, [](const Look& look) { return look.opacity < Faintest; });
+    if (made("seen-opacity") && faint.first > Fading) {
+        ADD_FAILURE() << where << ": its picture is drawn fainter than " << Faintest << " of 255 for " << faint.first
+                      << " frames on end, from " << seconds_in(faint.second);
+    }
+    const auto small = longest_run(line, [](const Look& look) { return look.size < Smallest; });
+    if (made("seen-size") && small.first > Fading) {
+        ADD_FAILURE() << where << ": its picture is smaller than " << Smallest << " points for " << small.first
+                      << " frames on end, from " << seconds_in(small.second);
+    }
+    if (made("round-on-screen")) {
+        for (const Vec2 point : line.points) {
+            if (line.visible.contains(point)) continue;
+            ADD_FAILURE() << where << ": its point " << text_of(point) << " is off the screen, which ends at "
+                          << text_of({line.visible.right(), line.visible.top()});
+            break;
+        }
+    }
+    // Once looked at whole, it goes on as it was: no farther from its line than then. Without the screen's grip, which
+    // `tool-held` asks for, a ghost's way is not known.
+    const bool place = shows_the_place_itself(screen, line.step) && line.text.starts_with("tap");
+    const std::optional<Vec2> held = tool ? held_from_finger(holds, line) : std::optional(Vec2{});
+    if (!held || !made("moves-off-line")) return;
+    const std::vector<Vec2> way = way_of(screen, line, *held);
+    const auto off_line = [&](const Look& look) { return off_way(look.point, way, line.text.starts_with("rub")); };
+    float first = 0;
+    for (std::size_t i = 0; i < line.looks.size(); ++i) {
+        const Look& look = line.looks[i];
+        if (!look.shows || look.tool != tool) continue;
+        if (i < line.frames.size()) {
+            first = std::max(first, off_line(look));
+        } else if (off_line(look) > first + Near) {
+            ADD_FAILURE() << where << ": " << seconds_in(i) << " after its line, its " << (place ? "place" : "picture")
+                          << " is " << fmt::format("{:.0f}", off_line(look)) << " points from it, at "
+                          << text_of(look.point) << "; while first looked at, at most " << fmt::format("{:.0f}", first);
+            return;
+        }
+    }
+}
+
 // As a child sees a hint: on the screen and on top while it shows, standing until its step is done or another takes
-// its place, gone within a second of its step being done; a ghost shows what the finger takes where it starts.
+// its place, gone within a second of its step being done; a ghost or a place shows the tool that the finger takes.
 void judge_sight(const std::string& screen, Size shape, const std::vector<Told>& told, const std::vector<Hold>& holds,
-                 const std::vector<Lingered>& lingered) {
+                 const std::vector<Lingered>& lingered, Tally& tally) {
     const auto at = [&](int step, const std::string& text) {
         return fmt::format("{} step {} on {} x {}, `hint {}`", screen, step, shape.width, shape.height, text);
     };
     for (const Told& line : told) {
         const std::string where = at(line.step, line.text);
-        if (2 * line.off_frame > line.shown) {
-            ADD_FAILURE() << where << ": its point is off the screen on " << line.off_frame << " of " << line.shown
-                          << " frames";
-        }
-        if (2 * line.hidden > line.shown) {
-            ADD_FAILURE() << where << ": its point is under " << line.hidden_by << " on " << line.hidden << " of "
-                          << line.shown << " frames";
-        }
+        judge_standing(screen, shape, line, holds, tally);
         if (line.went_early) ADD_FAILURE() << where << ": it went while its step waited, and no hint took its place";
-        const bool tool_only = line.whole &&
-                               std::none_of(line.frames.begin(), line.frames.end(), [](auto one) { return one; }) &&
-                               !line.tool_image.empty();
-        if (!tool_only || shows_the_place_itself(screen, line.step)) continue;
-        const Hold* hold = taken_at_start(holds, line);
-        if (hold && file_of(line.tool_image) != file_of(hold->image)) {
-            ADD_FAILURE() << where << ": its ghost shows " << file_of(line.tool_image) << ", and the finger takes "
-                          << file_of(hold->image) << " where it starts";
+        const bool tool_only = line.whole && line.by_tool() && !line.tool_image.empty();
+        if (!tool_only || !judged(screen, line.step, "ghost-picture", tally.used)) continue;
+        const bool place = shows_the_place_itself(screen, line.step) && line.text.starts_with("tap");
+        const Hold* hold = held_for(holds, line, place);
+        if (!hold) {
+            ADD_FAILURE() << where
+                          << (place ? ": the finger never holds a part at that step"
+                                    : ": no tool is taken within a fingertip of where its ghost starts");
+        } else if (file_of(line.tool_image) != file_of(hold->image)) {
+            ADD_FAILURE() << where << ": its " << (place ? "place" : "ghost") << " shows " << file_of(line.tool_image)
+                          << ", and the finger " << (place ? "holds " : "takes ") << file_of(hold->image)
+                          << (place ? "" : " where it starts");
         }
     }
     for (const Lingered& one : lingered) {
@@ -901,7 +1292,11 @@ TEST_P(HintPictures, ShowWhereTheirLinesSayOnEachScreenShape) {
             lingered = std::move(onlooker.lingered);
         }
         judge(GetParam(), shape, told, holds, tally);
-        judge_sight(GetParam(), shape, told, holds, lingered);
+        judge_sight(GetParam(), shape, told, holds, lingered, tally);
+    }
+    for (const Unjudged& row : unjudged()) {
+        EXPECT_TRUE(row.screen != GetParam() || tally.used.contains(&row))
+            << row.screen << " step " << row.step << " leaves out " << row.check << ", and no line there needs it";
     }
     RecordProperty("tool_lines", tally.tool_lines);
     RecordProperty("tool_farthest", fmt::format("{:.2f}", tally.farthest));

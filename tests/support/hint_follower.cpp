@@ -20,6 +20,7 @@
 
 #include "shell/activity/Held_Tool.h"
 #include "shell/activity/Hints.h"
+#include "support/hint_checks.h"
 #include "support/player.h"
 
 namespace harness {
@@ -684,6 +685,14 @@ void Follower::rub(const Shown_Hint& hint, Try& now, int depth, const std::optio
 
 void Follower::perform(const Shown_Hint& hint, Try& now, int depth) {
     now.last = {.text = hint.text, .kind = hint.kind, .step = game_.step()};
+    // Every point that the finger is shown to go to is on the screen.
+    const auto off = std::ranges::find_if(hint.path, [&](Vec2 point) { return !game_.visible_area().contains(point); });
+    if (off != hint.path.end() && hint_check("round-on-screen")) {
+        now.end = Try::End::Fault;
+        now.fault = fmt::format("{} step {}: `hint {}` goes to ({:.0f}, {:.0f}), off the screen", name_, game_.step(),
+                                hint.text, off->x, off->y);
+        return;
+    }
     const std::optional<Screen_State> before_rub =
         depth > 0 && hint.kind == Hint_Gesture::Kind::Rub ? std::optional(read_screen(game_)) : std::nullopt;
     const bool carrying = finger_down_;

@@ -354,8 +354,10 @@ void Sleeping_View::Freshner_Click() {
     Frame_Animation_WO_SOUND(*held_tool, 0, 1, 2, kitty_asset("Sleep_Freshner_"), Endless, 0.2);
     spray->run(forever(delay(0.18), kitty_sound("snd_spray.mp3"), show(), delay(0.2), hide()));
     if (!progress->Is_In()) ProgressBar_In_Out();
-    // The pointer keeps rubbing until the room smells good: it goes with the tool.
-    flowers->run(delay(1), [this] { flowers->restart(); });
+    flowers->run(delay(1), [this] {
+        pointer->Reset();
+        flowers->restart();
+    });
 }
 
 // Every move counts, anywhere in the room.

@@ -23,9 +23,12 @@ constexpr double Hint_Scale = 0.5;
 // Where the soap and the shower work on her face, from the finger: the soap's middle, the shower's spray.
 constexpr Vec2 Lather_Reach{0, 40};
 constexpr Vec2 Spray_Reach{-38, 168};
-// The middle of the hand's round over her face, and where the round starts.
+// The middle of the hand's round over her face, and where the round starts; its right edge, and how far in from the
+// screen's edge that stays, a fingertip's width.
 constexpr Vec2 Face_Middle{316.5, 712.5};
 constexpr Vec2 Round_Start{234, 800};
+constexpr float Round_Right = 407;
+constexpr float Edge = 20;
 
 // Things on the side plate wait 500 points to the right of their place.
 Action Plate_In() {
@@ -296,8 +299,10 @@ void Brush_Bath_Mouth_View::Tap_Indication() {
     }
 }
 
+// Where the round would leave the screen, it is shifted in: the spot where it starts then lies along its first leg.
 void Brush_Bath_Mouth_View::Rub_Face_Around(Vec2 finger) {
-    const Vec2 shift = finger - Face_Middle;
+    Vec2 shift = finger - Face_Middle;
+    shift.x = std::min(shift.x, Design_Size.width - Edge - Round_Right);
     BBMV_Hand->FourMove(Round_Start + shift, Vec2{407, 800} + shift, Vec2{385, 625} + shift, Vec2{240, 625} + shift,
                         Downwards, 0, Hint_Scale, Endless);
 }
