@@ -26,7 +26,9 @@
 // nobody touches the screen is left out from then on.
 #pragma once
 
+#include <cstdint>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
@@ -62,6 +64,10 @@ struct Follow_Options {
     bool turns_at_once = false;
     // Steps whose drag with a tool ends where nothing comes of it, told by their screen to lead on elsewhere.
     std::set<std::pair<std::string, int>> drags_led_elsewhere{};
+    // The game's seed, for a fault to name.
+    std::optional<std::uint32_t> seed{};
+    // How long, in real time, the twin that judges the tries may take to answer before that is a fault.
+    double twin_answers_within = 60;
 };
 
 // Follows the hints of the screen that is running now, from those told as it was built, through the screens that it
