@@ -430,6 +430,7 @@ void Twin::make() {
         // It goes with the process that asks it, even one killed outright, which had died if that is no longer its
         // parent.
         if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || ::getppid() != parent) ::_exit(2);
+        ours = Socket();
         live_on(game_, theirs.end());
     }
     pid_ = pid;
