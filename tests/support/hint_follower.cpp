@@ -24,8 +24,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "shell/Hint_Gesture.h"
 #include "shell/activity/Held_Tool.h"
-#include "shell/activity/Hints.h"
 #include "support/player.h"
 
 namespace harness {
@@ -48,12 +48,12 @@ constexpr double Longest_Rub = 8;
 constexpr double Rub_Settles = 1;
 // A new hint that shows while the finger is still down is followed from there, but not for ever.
 constexpr int Deepest_Chain = 6;
-// A child who sees nothing come of a try waits a little before the next.
+// A child who sees nothing come of a try waits a little before the next, and longer after several.
 constexpr double After_Progress = 0.2;
+constexpr double After_Nothing = 1.5;
 // What changes by itself is told by the twin's looks this far apart, over the last moments before it is asked.
 constexpr double Look_Apart = 0.25;
 constexpr double Restless_Span = 1;
-constexpr double After_Nothing = 1.5;
 // How often a child who waits for something to come of a gesture looks: each look asks the twin.
 constexpr double Glance = 0.1;
 // A drag with a tool that a newer hint does not lead on from comes to something with the finger held this long, or

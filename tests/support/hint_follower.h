@@ -83,7 +83,7 @@ float distance_to(Vec2 point, Vec2 from, Vec2 to);
 
 // Waits for a hint that started at or after that line of the trace, does what it shows once, and lifts the finger.
 // The hint's trace text, or nothing if none showed within a few seconds. For a test of one hint, which does not judge
-// it: a hint told along a drag takes over at once.
+// it: a hint told along a drag takes over at once. A twin that gives out throws.
 std::string follow_next_hint(Game& game, std::size_t since = 0);
 
 }  // namespace harness
