@@ -299,6 +299,24 @@ private:
     Sprite* bug = nullptr;
 };
 
+// A hand that taps where nothing is, told after the silhouette of a bug has told a hint of its own. Each touch turns
+// the silhouette to the bug's other picture, as a screen may show in it what comes next. What a touch does to an
+// earlier hint's picture is no progress.
+class Hint_After_A_Silhouette : public Activity {
+public:
+    Hint_After_A_Silhouette() : Activity({.direction = Left_Row, .hint_z = 3}) {
+        mark = &add_sprite(kitty_asset("KRV_EP_Bug_1.png"), {.at = {300, 300}, .opacity = 150});
+        Tell_Hint(*this, *mark, Hint_Gesture::Kind::Tap, {mark->position});
+        hint_layer->TapEffect({100, 900}, 0, 1, Endless, 0);
+    }
+
+private:
+    void Touch_Began() override { mark->set_image(kitty_asset("KRV_EP_Bug_%d.png", ++touches % 2 + 1)); }
+
+    Sprite* mark = nullptr;
+    int touches = 0;
+};
+
 // A hand that goes round a square, one corner of which is a spot that a rub there cleans, which ends the level: only a
 // finger that goes the hand's round reaches it, not one that rubs about its middle.
 class Rub_Round_A_Corner : public Activity {
@@ -627,6 +645,11 @@ TEST_F(TheFollower, CountsNothingThatTheScreenDoesByItselfAsProgress) {
 
 TEST_F(TheFollower, CountsNothingThatChanceChangesAsProgress) {
     EXPECT_THAT(follow<Hint_Beside_Chance>().fault,
+                testing::HasSubstr("`hint tap 100 900` was followed 3 times in a row"));
+}
+
+TEST_F(TheFollower, CountsNothingThatATouchDoesToAnEarlierHintsPictureAsProgress) {
+    EXPECT_THAT(follow<Hint_After_A_Silhouette>().fault,
                 testing::HasSubstr("`hint tap 100 900` was followed 3 times in a row"));
 }
 
