@@ -34,10 +34,18 @@ bool Shows(const Node& node) {
 }
 
 // Rides on the picture of the hint that was told last, and says when it has gone. A hint that hides for a while
-// between its rounds still stands, for its own actions show it again; hidden by a parent, it does not.
+// between its rounds still stands, for its own actions show it again; hidden by a parent, it does not. Once a later
+// hint takes its place it stays on, and does nothing, so that what has shown a hint is known as a hint's picture.
 class Hint_Watch : public Node {
 public:
     static inline Hint_Watch* last = nullptr;
+
+    static Hint_Watch* On(const Node& picture) {
+        for (const auto& child : picture.children()) {
+            if (auto* watch = dynamic_cast<Hint_Watch*>(child.get())) return watch;
+        }
+        return nullptr;
+    }
 
     ~Hint_Watch() override {
         if (last != this) return;
@@ -49,6 +57,10 @@ public:
         if (!standing) return;
         standing = false;
         note(Entry::Hint, "off");
+    }
+    void Stands() {
+        standing = true;
+        last = this;
     }
 
 protected:
@@ -78,8 +90,8 @@ void Tell_Hint(const Node& space, Node& shown_by, Hint_Gesture::Kind kind, std::
         for (Vec2& point : path) point = screen->to_local(space.to_world(point));
     }
     note(Entry::Hint, Hint_Gesture{kind, std::move(path)}.Text());
-    if (Hint_Watch::last) Hint_Watch::last->remove_from_parent();
-    Hint_Watch::last = &shown_by.add<Hint_Watch>({.tag = 0});
+    Hint_Watch* watch = Hint_Watch::On(shown_by);
+    (watch ? *watch : shown_by.add<Hint_Watch>({.tag = 0})).Stands();
 }
 
 bool Watches_A_Hint(const Node& node) {
@@ -87,7 +99,10 @@ bool Watches_A_Hint(const Node& node) {
 }
 
 void End_Hint(const Node& shown_by) {
-    if (Hint_Watch::last && Hint_Watch::last->parent() == &shown_by) Hint_Watch::last->Went();
+    Hint_Watch* watch = Hint_Watch::On(shown_by);
+    if (!watch) return;
+    if (watch == Hint_Watch::last) watch->Went();
+    watch->remove_from_parent();  // what it is now is no hint's picture
 }
 
 Vec2 Point_Of(const Node& node, Vec2 share, Vec2 position) {

@@ -26,11 +26,12 @@ struct Hint_Gesture {
 // when `End_Hint` is called for it. A hint told later takes its place without that line.
 void Tell_Hint(const Node& space, Node& shown_by, Hint_Gesture::Kind kind, std::vector<Vec2> path);
 
-// The node that `Tell_Hint` puts on a picture to watch it: part of no screen's own state.
+// The node that `Tell_Hint` puts on a picture to watch it: part of no screen's own state. It stays there while a later
+// hint stands, so that the node it rides on, and what that holds, is known as a hint's picture until `End_Hint`.
 bool Watches_A_Hint(const Node& node);
 
 // For a picture that stays on as something else once its hint is over: the trace says `hint off` if it showed the hint
-// told last.
+// told last, and the picture is no hint's from then on.
 void End_Hint(const Node& shown_by);
 
 // Where a point of a node's picture, as a share of its size, lies in its parent's space once the node stands at

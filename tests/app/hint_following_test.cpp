@@ -1,9 +1,16 @@
 #include <gmock/gmock.h>
 
 #include <fmt/core.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <fstream>
 #include <iostream>
 #include <sstream>
+#include <thread>
 
 #include "kitty_care/daily_life/KittyWakeup_View1.h"
 #include "kitty_care/daily_life/Shopping_Bill_View.h"
@@ -154,7 +161,9 @@ TEST_P(EveryScreen, IsFinishedByDoingWhatItsHintsShowWithEachKittyOnEachScreenSh
     for (std::uint32_t seed = 1; seed <= 12; ++seed) {
         Game game(varied(seed));
         game.open(GetParam());
-        const Following following = follow_hints(game, options_for(seed));
+        Follow_Options options = options_for(seed);
+        options.seed = seed;
+        const Following following = follow_hints(game, options);
         EXPECT_EQ(following.fault, "") << "seed " << seed;
         for (const auto& [step, gestures] : following.unhinted) unhinted[step] += gestures;
     }
@@ -270,6 +279,42 @@ private:
 
     std::vector<Sprite*> stars;
     std::size_t shown = 0;
+};
+
+// A hint that taps where nothing is, beside a bug that fades to an opacity drawn at random, a few times a second. Each
+// touch draws a chance too, as a burst does, so that the game and its untouched twin draw otherwise from then on: where
+// the bug differs, chance did it, not the child.
+class Hint_Beside_Chance : public Activity {
+public:
+    Hint_Beside_Chance() : Activity({.direction = Left_Row, .hint_z = 3}) {
+        bug = &add_sprite(kitty_asset("KRV_EP_Bug_1.png"), {.at = {300, 300}});
+        every(0.2, &Hint_Beside_Chance::Fade);
+        hint_layer->TapEffect({100, 900}, 0, 1, Endless, 0);
+    }
+
+private:
+    void Fade() { bug->opacity = static_cast<std::uint8_t>(random_int(1, 255)); }
+    void Touch_Began() override { random_int(0, 1); }
+
+    Sprite* bug = nullptr;
+};
+
+// A hand that taps where nothing is, told after the silhouette of a bug has told a hint of its own. Each touch turns
+// the silhouette to the bug's other picture, as a screen may show in it what comes next. What a touch does to an
+// earlier hint's picture is no progress.
+class Hint_After_A_Silhouette : public Activity {
+public:
+    Hint_After_A_Silhouette() : Activity({.direction = Left_Row, .hint_z = 3}) {
+        mark = &add_sprite(kitty_asset("KRV_EP_Bug_1.png"), {.at = {300, 300}, .opacity = 150});
+        Tell_Hint(*this, *mark, Hint_Gesture::Kind::Tap, {mark->position});
+        hint_layer->TapEffect({100, 900}, 0, 1, Endless, 0);
+    }
+
+private:
+    void Touch_Began() override { mark->set_image(kitty_asset("KRV_EP_Bug_%d.png", ++touches % 2 + 1)); }
+
+    Sprite* mark = nullptr;
+    int touches = 0;
 };
 
 // A hand that goes round a square, one corner of which is a spot that a rub there cleans, which ends the level: only a
@@ -470,6 +515,35 @@ private:
     bool pushed = false;
 };
 
+// A hint that taps where nothing is, on a screen whose copy in another process gives out as it runs a frame there: it
+// hangs, ends or is killed. It tells its process there down a pipe, if it is given one.
+class Twin_Gives_Out : public Activity {
+public:
+    enum class How { Hangs, Exits, Is_Killed };
+    static inline How how = How::Hangs;
+    static inline int tells_to = -1;
+
+    Twin_Gives_Out() : Activity({.direction = Left_Row, .hint_z = 3}) {
+        hint_layer->TapEffect({100, 900}, 0, 1, Endless, 0);
+        every_frame(&Twin_Gives_Out::Run);
+    }
+
+private:
+    void Run() {
+        const pid_t here = ::getpid();
+        if (here == made_in) return;
+        if (tells_to >= 0 && ::write(tells_to, &here, sizeof here) != sizeof here) ::_exit(4);
+        switch (how) {
+            case How::Exits: ::_exit(3);
+            case How::Is_Killed: ::raise(SIGKILL); break;
+            case How::Hangs:
+                for (;;) ::pause();
+        }
+    }
+
+    const pid_t made_in = ::getpid();
+};
+
 class TheFollower : public testing::Test {
 protected:
     template <class Screen>
@@ -569,6 +643,16 @@ TEST_F(TheFollower, CountsNothingThatTheScreenDoesByItselfAsProgress) {
                 testing::HasSubstr("`hint tap 100 900` was followed 3 times in a row"));
 }
 
+TEST_F(TheFollower, CountsNothingThatChanceChangesAsProgress) {
+    EXPECT_THAT(follow<Hint_Beside_Chance>().fault,
+                testing::HasSubstr("`hint tap 100 900` was followed 3 times in a row"));
+}
+
+TEST_F(TheFollower, CountsNothingThatATouchDoesToAnEarlierHintsPictureAsProgress) {
+    EXPECT_THAT(follow<Hint_After_A_Silhouette>().fault,
+                testing::HasSubstr("`hint tap 100 900` was followed 3 times in a row"));
+}
+
 TEST_F(TheFollower, RubsAlongTheHandsWholeRound) {
     EXPECT_EQ(follow<Rub_Round_A_Corner>().fault, "");
     EXPECT_TRUE(game.level_complete());
@@ -578,6 +662,72 @@ TEST_F(TheFollower, RubsAlongTheHandsWholeRound) {
 TEST_F(TheFollower, FollowsHintsThatWorkAmongThingsThatMoveByThemselves) {
     EXPECT_EQ(follow<Bug_Hunt>().fault, "");
     EXPECT_EQ(game.trace.count("hint", "tap"), 5);
+}
+
+// The twin that judges each try fails the follower, within the time it is given, with the screen, the step, the seed
+// and how the twin ended; never an exception or a hang.
+struct Given_Out {
+    const char* what;
+    Twin_Gives_Out::How how;
+    const char* fault;
+};
+
+class ATwinThatGivesOut : public TheFollower, public testing::WithParamInterface<Given_Out> {};
+
+TEST_P(ATwinThatGivesOut, FailsTheFollowerAtOnceSayingHow) {
+    Twin_Gives_Out::how = GetParam().how;
+    const auto began = std::chrono::steady_clock::now();
+    EXPECT_EQ(follow<Twin_Gives_Out>({.seed = 7, .twin_answers_within = 0.5}).fault,
+              fmt::format("Twin_Gives_Out step -1, seed 7: the twin of the game {}", GetParam().fault));
+    EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(10));
+}
+
+INSTANTIATE_TEST_SUITE_P(, ATwinThatGivesOut,
+                         testing::Values(Given_Out{"Hanging", Twin_Gives_Out::How::Hangs, "did not answer in 0.5 s"},
+                                         Given_Out{"Ending", Twin_Gives_Out::How::Exits, "exited with status 3"},
+                                         Given_Out{"Killed", Twin_Gives_Out::How::Is_Killed,
+                                                   "was killed by signal 9 (Killed)"}),
+                         [](const auto& test) { return test.param.what; });
+
+// Whether that process has ended: gone, or dead and not yet reaped by whoever took it over.
+bool has_ended(pid_t process) {
+    std::ifstream stat(fmt::format("/proc/{}/stat", process));
+    std::string line;
+    if (!std::getline(stat, line)) return true;
+    const std::size_t name_end = line.rfind(')');
+    return name_end + 2 < line.size() && (line[name_end + 2] == 'Z' || line[name_end + 2] == 'X');
+}
+
+// A test run that is cut short, killed outright, leaves no twin behind: the one here hangs, and the follower would
+// wait a minute for it.
+TEST_F(TheFollower, LeavesNoTwinBehindWhenItsProcessIsKilled) {
+    Twin_Gives_Out::how = Twin_Gives_Out::How::Hangs;
+    int told[2];
+    ASSERT_EQ(::pipe(told), 0);
+    Twin_Gives_Out::tells_to = told[1];
+    const pid_t following = ::fork();
+    if (following == 0) {
+        follow<Twin_Gives_Out>();
+        ::_exit(0);
+    }
+    Twin_Gives_Out::tells_to = -1;
+    ::close(told[1]);
+    pid_t twin = 0;
+    pollfd hears{.fd = told[0], .events = POLLIN, .revents = 0};
+    const bool heard = ::poll(&hears, 1, 30'000) == 1 && ::read(told[0], &twin, sizeof twin) == sizeof twin;
+    ::close(told[0]);
+    ASSERT_GT(following, 0);
+    ::kill(following, SIGKILL);
+    ::waitpid(following, nullptr, 0);
+    ASSERT_TRUE(heard) << "the twin never ran";
+
+    bool ended = has_ended(twin);
+    for (int look = 0; look < 100 && !ended; ++look) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        ended = has_ended(twin);
+    }
+    if (!ended) ::kill(twin, SIGKILL);
+    EXPECT_TRUE(ended) << "the twin, process " << twin << ", lives on 5 s after the follower was killed";
 }
 
 // A ghost's `hint` line is the finger's path: taken where the ghost starts and carried to the line's end, the tool

@@ -45,6 +45,16 @@ TEST_F(Nodes, ALayerScalesAboutItsCentreAndPointsConvertBetweenNodes) {
     EXPECT_THAT(thumb.position_in(*root), IsAt(370, 543));
 }
 
+// A node made once another has gone often takes its address, but never its serial.
+TEST_F(Nodes, AreEachKnownByASerialThatNoLaterNodeTakesOver) {
+    auto gone = std::make_unique<Sprite>("dot.png");
+    const std::uint64_t serial = gone->serial();
+    gone.reset();
+    const auto made = std::make_unique<Sprite>("dot.png");
+    EXPECT_GT(made->serial(), serial);
+    EXPECT_GT(root->add_sprite("dot.png").serial(), made->serial());
+}
+
 TEST_F(Nodes, ChildrenDrawByZThenInOrderAndTheUnseenAreSkipped) {
     const auto add = [](Node& parent, std::uint8_t mark, const Props& props) -> Sprite& {
         Sprite& sprite = parent.add_sprite("dot.png", props);

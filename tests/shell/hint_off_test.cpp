@@ -65,6 +65,28 @@ TEST_F(HintOff, IsToldOnceForAPictureThatStaysOnAsSomethingElse) {
     EXPECT_THAT(told(), ElementsAre("tap 320 500", "off"));
 }
 
+// A test that leaves out a hint's own pictures from what a gesture changed knows them by their watch, for as long as
+// they may show: a hand whose hint a later one replaced is still a hint's picture, and one that stays on as something
+// else is not.
+TEST_F(HintOff, LeavesItsWatchOnEachPictureThatToldAHintUntilItEnds) {
+    const auto watched = [](const Node& picture) {
+        return std::ranges::count_if(picture.children(), [](const auto& child) { return Watches_A_Hint(*child); });
+    };
+    auto& part = screen().add_sprite("Arrow_Indication.png", {.at = {320, 500}});
+    Tell_Hint(screen(), part, Hint_Gesture::Kind::Tap, {{320, 500}});
+    hints->TapEffect({300, 500}, 0, 1, Endless, 0);
+    Tell_Hint(screen(), part, Hint_Gesture::Kind::Tap, {{320, 500}});
+    game.frame();
+    const Sprite& hand = game.sprite("Hand_indication.png");
+    EXPECT_EQ(watched(hand), 1);
+    EXPECT_EQ(watched(part), 1);
+    End_Hint(part);
+    game.frame();
+    EXPECT_EQ(watched(part), 0);
+    EXPECT_EQ(watched(hand), 1);
+    EXPECT_THAT(told(), ElementsAre("tap 320 500", "tap 300 500", "tap 320 500", "off"));
+}
+
 TEST_F(HintOff, IsNotToldForAHintThatANewOneReplaces) {
     hints->Arrow1Indi({200, 300}, 0, 1, 0, Endless, false);
     game.wait(1);

@@ -1,25 +1,31 @@
 #include "support/hint_follower.h"
 
 #include <fmt/core.h>
+#include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
-#include <bit>
+#include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <deque>
 #include <functional>
 #include <set>
 #include <sstream>
 #include <stdexcept>
 #include <tuple>
 #include <type_traits>
+#include <utility>
 
+#include "shell/Hint_Gesture.h"
 #include "shell/activity/Held_Tool.h"
-#include "shell/activity/Hints.h"
 #include "support/hint_checks.h"
 #include "support/player.h"
 
@@ -43,12 +49,12 @@ constexpr double Longest_Rub = 8;
 constexpr double Rub_Settles = 1;
 // A new hint that shows while the finger is still down is followed from there, but not for ever.
 constexpr int Deepest_Chain = 6;
-// A child who sees nothing come of a try waits a little before the next.
+// A child who sees nothing come of a try waits a little before the next, and longer after several.
 constexpr double After_Progress = 0.2;
-// How a change of a node alone is checked: looked at again, this often and this far apart, with nobody touching.
-constexpr int Looks = 4;
-constexpr double Look_Apart = 0.25;
 constexpr double After_Nothing = 1.5;
+// What changes by itself is told by the twin's looks this far apart, over the last moments before it is asked.
+constexpr double Look_Apart = 0.25;
+constexpr double Restless_Span = 1;
 // How often a child who waits for something to come of a gesture looks: each look asks the twin.
 constexpr double Glance = 0.1;
 // A drag with a tool that a newer hint does not lead on from comes to something with the finger held this long, or
@@ -112,6 +118,10 @@ struct Followed {
 
 // ---- What a child can change ----
 
+// A node, by its serial, which means the same in a twin of the game for every node that was there when it was made,
+// and which no node made since takes over.
+using Node_Id = std::uint64_t;
+
 // What a node at rest shows. Its own flags only, so that a parent that blinks or walks changes nothing of it.
 struct Node_State {
     bool visible = false;
@@ -132,24 +142,25 @@ struct Node_State {
 };
 static_assert(std::is_trivially_copyable_v<Node_State>);
 
-// The screen at one moment, as far as a child's gesture can change it. Nodes are known by their address, which a twin
-// of the game shares for every node that was there when it was made.
+// The screen at one moment, as far as a child's gesture can change it.
 struct Screen_State {
-    const Scene* scene = nullptr;
+    Node_Id scene = 0;
     int step = 0;
     bool holding = false;
-    std::map<const Node*, Node_State> resting;  // the nodes that nothing runs on
-    std::set<const Node*> moving;               // and those that something does
-    std::map<const Node*, int> tags;            // of all, for only a screen's code sets them
+    std::map<Node_Id, Node_State> resting;  // the nodes that nothing runs on
+    std::set<Node_Id> moving;               // and those that something does
+    std::map<Node_Id, int> tags;            // of all, for only a screen's code sets them
     // What a skeleton wears and how full a bar is, moving or not: its animations and walks leave those alone.
-    std::map<const Node*, long> marks;
+    std::map<Node_Id, long> marks;
+    // In a twin's answer: the nodes that changed by themselves, there, in the moments before.
+    std::set<Node_Id> restless;
 };
 
 // What taking a tool changed that is no progress by itself: the tool in the hand, the tags that its taking set, and
 // the places of what began to move as it was taken, such as a progress bar coming in.
 struct Taking {
-    std::set<const Node*> changed;
-    std::set<const Node*> moved;
+    std::set<Node_Id> changed;
+    std::set<Node_Id> moved;
 
     void add(const Taking& other) {
         changed.insert(other.changed.begin(), other.changed.end());
@@ -161,47 +172,55 @@ struct Taking {
 // or else these nodes.
 struct Change {
     bool outright = false;
-    std::set<const Node*> nodes;
+    std::set<Node_Id> nodes;
 
     bool any() const { return outright || !nodes.empty(); }
 };
 
-bool is_hint(const Node& node) {
-    if (dynamic_cast<const Ghost_Hint*>(&node) || dynamic_cast<const Pointer_Hint*>(&node)) return true;
-    const auto* sprite = dynamic_cast<const Sprite*>(&node);
-    if (!sprite) return false;
-    const std::string& image = sprite->image_path();
-    return image.ends_with("Hand_indication.png") || image.ends_with("Arrow_Indication.png") ||
-           image.ends_with("Round_Indication.png") || image.ends_with("Common_Round.png");
+// The pictures of the hints told, those of earlier hints too, but not what an `End_Hint` has made something else: the
+// nodes that `Tell_Hint` put its watch on. What they hold is of a hint too.
+std::set<const Node*> hint_pictures(const Game& game) {
+    std::set<const Node*> pictures;
+    for (const Node* node : game.all<Node>()) {
+        if (Watches_A_Hint(*node) && node->parent()) pictures.insert(node->parent());
+    }
+    return pictures;
+}
+
+bool of_a_hint(const Node& node, const std::set<const Node*>& pictures) {
+    for (const Node* part = &node; part; part = part->parent()) {
+        if (pictures.contains(part)) return true;
+    }
+    return false;
 }
 
 Screen_State read_screen(const Game& game) {
-    Screen_State state{.scene = director().front(),
+    const Scene* scene = director().front();
+    Screen_State state{.scene = scene ? scene->serial() : 0,
                        .step = game.step(),
                        .holding = game.holding(),
                        .resting = {},
                        .moving = {},
                        .tags = {},
-                       .marks = {}};
+                       .marks = {},
+                       .restless = {}};
+    const std::set<const Node*> hints = hint_pictures(game);
     for (const Node* node : game.all<Node>()) {
         if (dynamic_cast<const Particles*>(node) || Watches_A_Hint(*node)) continue;
-        state.tags[node] = node->tag;
-        bool of_a_hint = false;
+        const Node_Id id = node->serial();
+        state.tags[id] = node->tag;
+        if (of_a_hint(*node, hints)) continue;
         bool still = true;
-        for (const Node* part = node; part; part = part->parent()) {
-            of_a_hint = of_a_hint || is_hint(*part);
-            still = still && !part->busy();
-        }
-        if (of_a_hint) continue;
+        for (const Node* part = node; part; part = part->parent()) still = still && !part->busy();
         if (const auto* skeleton = dynamic_cast<const Skeleton*>(node))
-            state.marks[node] = static_cast<long>(skeleton->dress());
+            state.marks[id] = static_cast<long>(skeleton->dress());
         if (const auto* bar = dynamic_cast<const ProgressBar*>(node))
-            state.marks[node] = std::lround(bar->percent() * 10);
+            state.marks[id] = std::lround(bar->percent() * 10);
         if (node->busy()) {
-            state.moving.insert(node);
+            state.moving.insert(id);
             continue;
         }
-        Node_State& rest = state.resting[node];
+        Node_State& rest = state.resting[id];
         rest.visible = node->visible;
         rest.opacity = node->opacity;
         rest.scale = {std::lround(node->scale.x * 100), std::lround(node->scale.y * 100)};
@@ -212,6 +231,20 @@ Screen_State read_screen(const Game& game) {
     return state;
 }
 
+// The nodes at rest, or marked, in both, that show otherwise in the second.
+std::set<Node_Id> changed_between(const Screen_State& before, const Screen_State& after) {
+    std::set<Node_Id> changed;
+    for (const auto& [id, rest] : after.resting) {
+        const auto was = before.resting.find(id);
+        if (was != before.resting.end() && was->second != rest) changed.insert(id);
+    }
+    for (const auto& [id, mark] : after.marks) {
+        const auto was = before.marks.find(id);
+        if (was != before.marks.end() && was->second != mark) changed.insert(id);
+    }
+    return changed;
+}
+
 // ---- The untouched twin ----
 
 // The bytes of a screen state, to pass from the twin's process.
@@ -219,15 +252,6 @@ class Wire {
 public:
     std::string bytes;
 
-    // A node or a scene goes by its address, which means the same in the twin.
-    template <class T>
-    void put(const T* address) {
-        put(std::bit_cast<std::uintptr_t>(address));
-    }
-    template <class T>
-    T* get_address() {
-        return std::bit_cast<T*>(get<std::uintptr_t>());
-    }
     template <class T>
     void put(const T& value) {
         static_assert(std::is_trivially_copyable_v<T> && !std::is_pointer_v<T>);
@@ -253,13 +277,15 @@ std::string to_bytes(const Screen_State& state) {
     wire.put(state.step);
     wire.put(state.holding);
     wire.put(state.resting.size());
-    for (const auto& [node, rest] : state.resting) wire.put(node), wire.put(rest);
+    for (const auto& [id, rest] : state.resting) wire.put(id), wire.put(rest);
     wire.put(state.moving.size());
-    for (const Node* node : state.moving) wire.put(node);
+    for (const Node_Id id : state.moving) wire.put(id);
     wire.put(state.tags.size());
-    for (const auto& [node, tag] : state.tags) wire.put(node), wire.put(tag);
+    for (const auto& [id, tag] : state.tags) wire.put(id), wire.put(tag);
     wire.put(state.marks.size());
-    for (const auto& [node, mark] : state.marks) wire.put(node), wire.put(mark);
+    for (const auto& [id, mark] : state.marks) wire.put(id), wire.put(mark);
+    wire.put(state.restless.size());
+    for (const Node_Id id : state.restless) wire.put(id);
     return std::move(wire.bytes);
 }
 
@@ -267,24 +293,44 @@ Screen_State from_bytes(std::string bytes) {
     Wire wire;
     wire.bytes = std::move(bytes);
     Screen_State state;
-    state.scene = wire.get_address<const Scene>();
+    state.scene = wire.get<Node_Id>();
     state.step = wire.get<int>();
     state.holding = wire.get<bool>();
     for (auto count = wire.get<std::size_t>(); count > 0; --count) {
-        const auto* node = wire.get_address<const Node>();
-        state.resting[node] = wire.get<Node_State>();
+        const auto id = wire.get<Node_Id>();
+        state.resting[id] = wire.get<Node_State>();
     }
-    for (auto count = wire.get<std::size_t>(); count > 0; --count) state.moving.insert(wire.get_address<const Node>());
+    for (auto count = wire.get<std::size_t>(); count > 0; --count) state.moving.insert(wire.get<Node_Id>());
     for (auto count = wire.get<std::size_t>(); count > 0; --count) {
-        const auto* node = wire.get_address<const Node>();
-        state.tags[node] = wire.get<int>();
+        const auto id = wire.get<Node_Id>();
+        state.tags[id] = wire.get<int>();
     }
     for (auto count = wire.get<std::size_t>(); count > 0; --count) {
-        const auto* node = wire.get_address<const Node>();
-        state.marks[node] = wire.get<long>();
+        const auto id = wire.get<Node_Id>();
+        state.marks[id] = wire.get<long>();
     }
+    for (auto count = wire.get<std::size_t>(); count > 0; --count) state.restless.insert(wire.get<Node_Id>());
     return state;
 }
+
+// One end of a socket, closed when it goes.
+class Socket {
+public:
+    Socket() = default;
+    explicit Socket(int end) : end_(end) {}
+    Socket(Socket&& other) noexcept : end_(std::exchange(other.end_, -1)) {}
+    Socket& operator=(Socket&& other) noexcept {
+        std::swap(end_, other.end_);
+        return *this;
+    }
+    ~Socket() {
+        if (end_ >= 0) ::close(end_);
+    }
+    int end() const { return end_; }
+
+private:
+    int end_ = -1;
+};
 
 bool send_all(int socket, const void* data, std::size_t size) {
     for (const char* at = static_cast<const char*>(data); size > 0;) {
@@ -296,75 +342,164 @@ bool send_all(int socket, const void* data, std::size_t size) {
     return true;
 }
 
-bool receive_all(int socket, void* data, std::size_t size) {
+enum class Received { All, Ended, Late };
+
+// Waits for the bytes until the deadline, or for ever without one.
+Received receive_all(int socket, void* data, std::size_t size,
+                     std::optional<std::chrono::steady_clock::time_point> deadline = std::nullopt) {
     for (char* at = static_cast<char*>(data); size > 0;) {
+        if (deadline) {
+            const auto left =
+                std::chrono::ceil<std::chrono::milliseconds>(*deadline - std::chrono::steady_clock::now());
+            pollfd ready{.fd = socket, .events = POLLIN, .revents = 0};
+            const int polled = left.count() > 0 ? ::poll(&ready, 1, static_cast<int>(left.count())) : 0;
+            if (polled < 0 && errno == EINTR) continue;
+            if (polled == 0) return Received::Late;
+            if (polled < 0) return Received::Ended;
+        }
         const ssize_t got = ::recv(socket, at, size, 0);
-        if (got <= 0) return false;
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) return Received::Ended;
         at += got;
         size -= static_cast<std::size_t>(got);
     }
-    return true;
+    return Received::All;
 }
+
+// A twin that could not be made, did not answer in time, or ended: how, for the fault that names it.
+struct Twin_Lost : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 // The game as it was when this was made, left in another process for nobody to touch: what the screen does by itself,
 // a timer that fires, an animation that ends, a thing that slides in, it does there too. The game is deterministic, so
-// what differs from it is what the child's gesture did.
+// what differs from it is what the child's gesture did. The process is forked at the last moment at which the game
+// is still as it was: before the first try touches it, or when first asked.
 class Twin {
 public:
-    explicit Twin(Game& game) : at_birth_(read_screen(game)) {
-        int ends[2];
-        if (::socketpair(AF_UNIX, SOCK_STREAM, 0, ends) != 0) throw std::runtime_error("no socket for a twin");
-        pid_ = ::fork();
-        if (pid_ < 0) throw std::runtime_error("no twin of the game");
-        if (pid_ == 0) {
-            ::close(ends[0]);
-            live_on(game, ends[1]);
-        }
-        ::close(ends[1]);
-        socket_ = ends[0];
-    }
+    Twin(Game& game, double answers_within) : game_(game), answers_within_(answers_within) {}
     Twin(const Twin&) = delete;
     Twin& operator=(const Twin&) = delete;
     // A twin made later holds this one's socket too, so it is not let go but ended.
     ~Twin() {
-        ::close(socket_);
-        ::kill(pid_, SIGKILL);
-        ::waitpid(pid_, nullptr, 0);
+        if (pid_ > 0) ::kill(pid_, SIGKILL);
+        reap();
     }
 
+    // Before anything touches the game.
+    void make();
     // The screen as the twin has it at that time of the game's clock.
-    Screen_State at(double now) const {
-        std::size_t size = 0;
-        if (!send_all(socket_, &now, sizeof now) || !receive_all(socket_, &size, sizeof size))
-            throw std::runtime_error("the twin of the game has gone");
-        std::string bytes(size, '\0');
-        if (!receive_all(socket_, bytes.data(), size)) throw std::runtime_error("the twin of the game has gone");
-        return from_bytes(std::move(bytes));
-    }
+    Screen_State at(double now);
     // The nodes that it shares with the game.
-    bool born_before(const Node* node) const { return at_birth_.tags.contains(node); }
+    bool born_before(Node_Id node) const { return at_birth_ && at_birth_->tags.contains(node); }
 
 private:
     // In the twin: goes on to each time asked for, and tells its screen then, until the game lets it go.
-    [[noreturn]] static void live_on(Game& game, int socket) {
-        game.watcher = nullptr;
-        try {
-            for (double now = 0; receive_all(socket, &now, sizeof now);) {
-                while (game.trace.now + 1e-6 < now) game.frame();
-                const std::string bytes = to_bytes(read_screen(game));
-                const std::size_t size = bytes.size();
-                if (!send_all(socket, &size, sizeof size) || !send_all(socket, bytes.data(), size)) break;
-            }
-        } catch (...) {
-            ::_exit(1);
-        }
-        ::_exit(0);
+    [[noreturn]] static void live_on(Game& game, int socket);
+    // Waits for the twin's end, and tells how it came.
+    std::string ended_how();
+    void reap() {
+        if (pid_ > 0) ::waitpid(pid_, nullptr, 0);
+        pid_ = -1;
+    }
+    [[noreturn]] void lost(const std::string& how) {
+        lost_ = how;
+        throw Twin_Lost("the twin of the game " + how);
     }
 
-    Screen_State at_birth_;
+    Game& game_;
+    double answers_within_;
+    std::optional<Screen_State> at_birth_;
+    Socket socket_;
     pid_t pid_ = -1;
-    int socket_ = -1;
+    std::string lost_;
 };
+
+void Twin::make() {
+    if (!lost_.empty()) lost(lost_);
+    if (at_birth_) return;
+    at_birth_ = read_screen(game_);
+    int ends[2];
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)
+        lost(fmt::format("could not be made: no socket ({})", std::strerror(errno)));
+    Socket ours(ends[0]);
+    Socket theirs(ends[1]);
+    const pid_t parent = ::getpid();
+    const pid_t pid = ::fork();
+    if (pid < 0) lost(fmt::format("could not be made: no process ({})", std::strerror(errno)));
+    if (pid == 0) {
+        // It goes with the process that asks it, even one killed outright, which had died if that is no longer its
+        // parent.
+        if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || ::getppid() != parent) ::_exit(2);
+        ours = Socket();
+        live_on(game_, theirs.end());
+    }
+    pid_ = pid;
+    socket_ = std::move(ours);
+}
+
+Screen_State Twin::at(double now) {
+    make();
+    if (!lost_.empty()) lost(lost_);
+    const auto deadline =
+        std::chrono::steady_clock::now() +
+        std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(answers_within_));
+    std::size_t size = 0;
+    Received got = send_all(socket_.end(), &now, sizeof now) ? receive_all(socket_.end(), &size, sizeof size, deadline)
+                                                             : Received::Ended;
+    std::string bytes;
+    if (got == Received::All) {
+        bytes.resize(size);
+        got = receive_all(socket_.end(), bytes.data(), size, deadline);
+    }
+    if (got == Received::Late) {
+        ::kill(pid_, SIGKILL);
+        reap();
+        lost(fmt::format("did not answer in {:g} s", answers_within_));
+    }
+    if (got == Received::Ended) lost(ended_how());
+    return from_bytes(std::move(bytes));
+}
+
+std::string Twin::ended_how() {
+    int status = 0;
+    const pid_t pid = std::exchange(pid_, -1);
+    if (::waitpid(pid, &status, 0) != pid) return "ended";
+    if (WIFEXITED(status)) return fmt::format("exited with status {}", WEXITSTATUS(status));
+    if (WIFSIGNALED(status))
+        return fmt::format("was killed by signal {} ({})", WTERMSIG(status), strsignal(WTERMSIG(status)));
+    return "ended";
+}
+
+void Twin::live_on(Game& game, int socket) {
+    game.watcher = nullptr;
+    // The looks of the last moments, at their times, to tell what changes there by itself.
+    std::deque<std::pair<double, Screen_State>> looks;
+    double next_look = 0;
+    try {
+        for (double now = 0; receive_all(socket, &now, sizeof now) == Received::All;) {
+            while (game.trace.now + 1e-6 < now) {
+                game.frame();
+                if (game.trace.now + 1e-6 >= std::max(next_look, now - Restless_Span)) {
+                    looks.emplace_back(game.trace.now, read_screen(game));
+                    next_look = game.trace.now + Look_Apart;
+                }
+            }
+            while (!looks.empty() && looks.front().first + Restless_Span + 1e-6 < now) looks.pop_front();
+            Screen_State state = read_screen(game);
+            for (std::size_t i = 0; i < looks.size(); ++i) {
+                const Screen_State& next = i + 1 < looks.size() ? looks[i + 1].second : state;
+                state.restless.merge(changed_between(looks[i].second, next));
+            }
+            const std::string bytes = to_bytes(state);
+            const std::size_t size = bytes.size();
+            if (!send_all(socket, &size, sizeof size) || !send_all(socket, bytes.data(), size)) break;
+        }
+    } catch (...) {
+        ::_exit(1);
+    }
+    ::_exit(0);
+}
 
 // ---- A try ----
 
@@ -394,6 +529,24 @@ struct Try {
     bool tap_took() const { return last.kind == Hint_Gesture::Kind::Tap && taken_by && taken_by->text == last.text; }
 };
 
+// The run of tries since something last came of one.
+struct Since_Progress {
+    // The game as it was then, forked as the first try begins or when first asked.
+    std::unique_ptr<Twin> untouched;
+    // What taking a tool changed in these tries.
+    Taking taken;
+    // The hint that each followed last.
+    std::vector<Followed> tried;
+    // Whether one has been made since they were last judged.
+    bool unjudged = false;
+
+    // What the tries so far did is where the next starts from.
+    void start_from_here() {
+        untouched.reset();
+        taken = {};
+    }
+};
+
 class Follower {
 public:
     // Hints told as the screen was built count. A screen pushed by another has finished once it is back there.
@@ -414,17 +567,17 @@ private:
     // The hint that stands, told after that line.
     std::optional<Shown_Hint> standing(std::size_t after = 0) const;
 
-    // What counts as progress, all of it: what differs now from the twin, leaving out what the taking of a tool did
-    // and what changes by itself. For a part of a try, only what has also changed since the screen was as `since`.
-    Change change_since(const Twin& twin, const Taking& ignored, const Screen_State* since = nullptr) const;
-    Change difference(const Screen_State& now, const Screen_State& then, const Taking& ignored,
-                      const std::function<bool(const Node*)>& known) const;
-    // The same, with a change of nodes alone looked at again with nobody touching, and those that change again left
-    // out from then on.
-    bool came_to_something(const Twin& twin, const Taking& ignored);
+    // The game as it was when something last came of a try, left untouched since.
+    Twin& untouched();
+    // Whether the tries since the last progress came to something by now, as `progress` judges against the twin; for
+    // a part of a try, what it did since the screen was as `since`. What the twin saw change by itself is left out
+    // from then on.
+    bool came_to_something(const Taking& ignored, const Screen_State* since = nullptr);
     // Waits for something to come of the gesture, for at most that long.
     bool comes_within(const Taking& ignored, double seconds, const Screen_State* since = nullptr);
 
+    // The loop, until the screen ends or there is a fault.
+    void follow(Following& result);
     void hand_over(Following& result, bool holding);
     // Follows a screen that this one has pushed, until it ends. False if it did not come back.
     bool follow_pushed(Following& result);
@@ -454,14 +607,11 @@ private:
     std::size_t first_line_ = 0;
     bool finger_down_ = false;
     bool turns_at_once_ = false;
-    // The game as it was when something last came of a try, left untouched since, and what taking a tool changed in
-    // the tries since then.
-    std::unique_ptr<Twin> since_progress_;
-    Taking taken_since_progress_;
+    Since_Progress since_progress_;
     // The steps where the finger has let go halfway.
     std::set<std::pair<std::string, int>> missed_;
-    // Nodes at rest that have been seen to change by themselves: they count no more.
-    std::set<const Node*> restless_;
+    // Nodes that the twin has seen change by themselves: they count no more.
+    std::set<Node_Id> restless_;
 };
 
 Follower::Follower(Game& game, const Follow_Options& options, const Scene* pushed_by)
@@ -490,9 +640,7 @@ bool Follower::shown(const Node& node) const {
 }
 
 bool Follower::hint_on_screen() const {
-    bool any = false;
-    for (const Node* node : game_.all<Node>()) any = any || (is_hint(*node) && shown(*node));
-    return any;
+    return std::ranges::any_of(hint_pictures(game_), [&](const Node* picture) { return shown(*picture); });
 }
 
 std::optional<std::size_t> Follower::newest(std::size_t after) const {
@@ -511,23 +659,14 @@ std::optional<Shown_Hint> Follower::standing(std::size_t after) const {
 
 // ---- Progress ----
 
-Change Follower::change_since(const Twin& twin, const Taking& ignored, const Screen_State* since) const {
-    const Screen_State now = read_screen(game_);
-    Change change =
-        difference(now, twin.at(game_.trace.now), ignored, [&](const Node* node) { return twin.born_before(node); });
-    if (!since) return change;
-    const Change lately =
-        difference(now, *since, ignored, [&](const Node* node) { return since->tags.contains(node); });
-    change.outright = change.outright && lately.outright;
-    std::erase_if(change.nodes, [&](const Node* node) { return !lately.nodes.contains(node); });
-    return change;
-}
-
 // A thing at rest in both counts where it shows otherwise than it did; a thing that moved, once it has stopped and
 // hidden. An animation, a loop or a walk runs as actions and does not count, nor what comes and goes meanwhile, such
 // as bubbles and bursts, nor anything made since.
-Change Follower::difference(const Screen_State& now, const Screen_State& untouched, const Taking& ignored,
-                            const std::function<bool(const Node*)>& known) const {
+Change difference(const Screen_State& now, const Screen_State& untouched, const Taking& ignored,
+                  const std::set<Node_Id>& restless, const std::function<bool(Node_Id)>& known) {
+    const auto left_out = [&](Node_Id node) {
+        return restless.contains(node) || ignored.changed.contains(node) || !known(node);
+    };
     Change change;
     change.outright = now.scene != untouched.scene || now.step != untouched.step || now.holding != untouched.holding;
     for (const auto& [node, tag] : untouched.tags) {
@@ -537,7 +676,7 @@ Change Follower::difference(const Screen_State& now, const Screen_State& untouch
         change.outright = change.outright || gone || (is != now.tags.end() && is->second != tag);
     }
     for (const auto& [node, state] : now.resting) {
-        if (restless_.contains(node) || ignored.changed.contains(node) || !known(node)) continue;
+        if (left_out(node)) continue;
         const auto was = untouched.resting.find(node);
         if (was == untouched.resting.end()) {
             if (untouched.moving.contains(node) && state.hidden()) change.nodes.insert(node);
@@ -549,39 +688,50 @@ Change Follower::difference(const Screen_State& now, const Screen_State& untouch
     }
     for (const auto& [node, mark] : now.marks) {
         const auto was = untouched.marks.find(node);
-        if (was != untouched.marks.end() && was->second != mark && !restless_.contains(node) &&
-            !ignored.changed.contains(node))
-            change.nodes.insert(node);
+        if (was != untouched.marks.end() && was->second != mark && !left_out(node)) change.nodes.insert(node);
     }
     return change;
 }
 
-bool Follower::came_to_something(const Twin& twin, const Taking& ignored) {
-    const Change change = change_since(twin, ignored);
-    if (change.outright || change.nodes.empty()) return change.outright;
-    // What changes again while nobody touches the screen changes by itself, and as the twin's draws of chance go
-    // their own way.
-    Screen_State last = read_screen(game_);
-    for (int look = 0; look < Looks && !ended(); ++look) {
-        game_.wait(Look_Apart);
-        const Screen_State next = read_screen(game_);
-        for (const Node* node : change.nodes) {
-            const auto was = last.resting.find(node);
-            const auto is = next.resting.find(node);
-            const bool rest_moved = was != last.resting.end() && is != next.resting.end() && was->second != is->second;
-            const auto had = last.marks.find(node);
-            const auto has = next.marks.find(node);
-            const bool mark_moved = had != last.marks.end() && has != next.marks.end() && had->second != has->second;
-            if (rest_moved || mark_moved) restless_.insert(node);
-        }
-        last = next;
+// What counts as progress, all of it, and only here: what differs in the game now from its untouched twin at the same
+// moment, leaving out what the taking of a tool did, what the twin was not born with, and what changes by itself:
+// those nodes, and what the twin saw change so. For a part of a try, only what has also changed since the screen was
+// as `since`. It reads what it is given, and changes nothing.
+Change progress(const Screen_State& now, const Screen_State& untouched, const std::function<bool(Node_Id)>& born_before,
+                const Taking& ignored, const std::set<Node_Id>& restless, const Screen_State* since) {
+    std::set<Node_Id> left_out = restless;
+    left_out.insert(untouched.restless.begin(), untouched.restless.end());
+    Change change = difference(now, untouched, ignored, left_out, born_before);
+    if (!since) return change;
+    const Change lately =
+        difference(now, *since, ignored, left_out, [&](Node_Id node) { return since->tags.contains(node); });
+    change.outright = change.outright && lately.outright;
+    std::erase_if(change.nodes, [&](Node_Id node) { return !lately.nodes.contains(node); });
+    return change;
+}
+
+Twin& Follower::untouched() {
+    if (!since_progress_.untouched)
+        since_progress_.untouched = std::make_unique<Twin>(game_, options_.twin_answers_within);
+    return *since_progress_.untouched;
+}
+
+bool Follower::came_to_something(const Taking& ignored, const Screen_State* since) {
+    Twin& twin = untouched();
+    const Screen_State now = read_screen(game_);
+    const Screen_State then = twin.at(game_.trace.now);
+    const auto born_before = [&](Node_Id node) { return twin.born_before(node); };
+    // Where the game differs from its twin in what the twin saw change by itself, it goes as the twin's draws of
+    // chance go, not as the child did: that counts for nothing, now or later.
+    for (const Node_Id node : difference(now, then, ignored, restless_, born_before).nodes) {
+        if (then.restless.contains(node)) restless_.insert(node);
     }
-    return std::ranges::any_of(change.nodes, [&](const Node* node) { return !restless_.contains(node); });
+    return progress(now, then, born_before, ignored, restless_, since).any();
 }
 
 bool Follower::comes_within(const Taking& ignored, double seconds, const Screen_State* since) {
     for (double waited = 0;; waited += Glance) {
-        if (ended() || change_since(*since_progress_, ignored, since).any()) return true;
+        if (ended() || came_to_something(ignored, since)) return true;
         if (waited >= seconds) return false;
         game_.wait_until([&] { return ended(); }, Glance);
     }
@@ -617,10 +767,10 @@ void Follower::note_take(Try& now) {
     }
     for (const Node* node : game_.all<Node>()) {
         for (const Node* part = node; part; part = part->parent()) {
-            if (dynamic_cast<const Held_Tool*>(part)) now.taking.changed.insert(node);
+            if (dynamic_cast<const Held_Tool*>(part)) now.taking.changed.insert(node->serial());
         }
     }
-    for (const Node* node : taken.moving) {
+    for (const Node_Id node : taken.moving) {
         if (now.at_start.resting.contains(node)) now.taking.moved.insert(node);
     }
 }
@@ -657,7 +807,7 @@ void Follower::drag_end(const Shown_Hint& hint, Try& now, int depth) {
         return;
     }
     lift();
-    Taking ignored = taken_since_progress_;
+    Taking ignored = since_progress_.taken;
     ignored.add(now.taking);
     if (comes_within(ignored, After_Drop)) return;
     now.end = Try::End::Fault;
@@ -763,7 +913,8 @@ std::string Follower::follow_once() {
     turns_at_once_ = true;
     if (wait_for_hint() != Wait::Shown || ended()) return {};
     const Shown_Hint hint = *standing();
-    since_progress_ = std::make_unique<Twin>(game_);
+    since_progress_ = {};
+    untouched().make();
     attempt(hint);
     return hint.text;
 }
@@ -814,31 +965,22 @@ std::string Follower::wrong_ending() const {
                        game_.screen_name());
 }
 
-Following Follower::run() {
-    Following result;
+void Follower::follow(Following& result) {
     double give_up = game_.trace.now + Patience;
-    // The hints followed since the last progress, the last of each try, and whether one has been since the last look.
-    std::vector<Followed> in_vain;
-    bool tried = false;
-    const auto afresh = [&] {
-        since_progress_.reset();
-        taken_since_progress_ = {};
-        in_vain.clear();
-        tried = false;
-    };
+    const auto afresh = [&] { since_progress_ = {}; };
     const auto nothing_came = [&](const char* how) {
-        const bool same =
-            std::ranges::all_of(in_vain, [&](const Followed& one) { return one.text == in_vain[0].text; });
-        return fmt::format("{} step {}: `hint {}` {}{}, and nothing came of it{}", name_, in_vain.back().step,
-                           in_vain.back().text,
+        const std::vector<Followed>& tried = since_progress_.tried;
+        const bool same = std::ranges::all_of(tried, [&](const Followed& one) { return one.text == tried[0].text; });
+        return fmt::format("{} step {}: `hint {}` {}{}, and nothing came of it{}", name_, tried.back().step,
+                           tried.back().text,
                            same ? "was followed" : "and the hints before it were each followed once,",
-                           in_vain.size() > 1 ? fmt::format(" {} times in a row", in_vain.size()) : "", how);
+                           tried.size() > 1 ? fmt::format(" {} times in a row", tried.size()) : "", how);
     };
 
     while (result.fault.empty()) {
         if (ended()) {
             if (director().front() == scene_ || !director().keeps(*scene_)) break;
-            since_progress_.reset();  // the twin would cover a screen that it never pushes
+            since_progress_.untouched.reset();  // the twin would cover a screen that it never pushes
             const double pushed_at = game_.trace.now;
             if (!follow_pushed(result)) break;
             give_up += game_.trace.now - pushed_at;
@@ -857,20 +999,20 @@ Following Follower::run() {
                                        standing()->text, Hint_Wait + Unseen_Wait);
             break;
         }
-        // Once a hint shows after a try, or none stands: whether something came of the tries since the last that did.
-        if (!since_progress_ || tried || (hinted == Wait::None && !in_vain.empty())) {
-            if (since_progress_ && came_to_something(*since_progress_, taken_since_progress_)) afresh();
-            tried = false;
-            if (std::ssize(in_vain) >= Tries) {
+        // Once a hint shows after a try, or none stands: whether something came of the tries since the last that
+        // did.
+        if (since_progress_.unjudged || (hinted == Wait::None && !since_progress_.tried.empty())) {
+            if (came_to_something(since_progress_.taken)) afresh();
+            since_progress_.unjudged = false;
+            if (std::ssize(since_progress_.tried) >= Tries) {
                 result.fault = nothing_came("");
                 break;
             }
             if (ended()) continue;
-            if (!since_progress_) since_progress_ = std::make_unique<Twin>(game_);
         }
         if (hinted == Wait::None) {
             // The player takes over only once what the child has followed has come to something.
-            if (!in_vain.empty()) {
+            if (!since_progress_.tried.empty()) {
                 result.fault = nothing_came(", and then it went");
                 break;
             }
@@ -880,6 +1022,7 @@ Following Follower::run() {
         }
         if (!ready() || !standing() || !hint_on_screen()) continue;  // it may have gone while a change was looked at
 
+        untouched().make();  // the last moment at which the game is as it was
         const Try done = attempt(*standing());
         switch (done.end) {
             case Try::End::Fault: result.fault = done.fault; continue;
@@ -890,19 +1033,27 @@ Following Follower::run() {
                 continue;
             case Try::End::Missed: afresh(); continue;
             case Try::End::Rubbed_In_Vain:
-                // What the hints before it did is where the next try starts from.
-                in_vain.push_back(done.last);
-                since_progress_.reset();
-                taken_since_progress_ = {};
+                since_progress_.tried.push_back(done.last);
+                since_progress_.start_from_here();
                 game_.wait(After_Nothing);
                 continue;
             case Try::End::Followed:
-                in_vain.push_back(done.last);
-                tried = true;
-                if (!done.tap_took()) taken_since_progress_.add(done.taking);
-                game_.wait(in_vain.size() > 1 ? After_Nothing : After_Progress);
+                since_progress_.tried.push_back(done.last);
+                since_progress_.unjudged = true;
+                if (!done.tap_took()) since_progress_.taken.add(done.taking);
+                game_.wait(since_progress_.tried.size() > 1 ? After_Nothing : After_Progress);
                 continue;
         }
+    }
+}
+
+Following Follower::run() {
+    Following result;
+    try {
+        follow(result);
+    } catch (const Twin_Lost& lost) {
+        result.fault = fmt::format("{} step {}{}: {}", name_, game_.step(),
+                                   options_.seed ? fmt::format(", seed {}", *options_.seed) : "", lost.what());
     }
     game_.lift_all();
     if (result.fault.empty()) result.fault = wrong_ending();

@@ -5,7 +5,9 @@
 // 1. It waits for a hint that stands and shows. A screen's first may take a while.
 // 2. Once one shows after a try, or none stands, it judges the tries since the last that came to something, against
 //    a twin of the game left untouched since then: only what differs is what the child's gesture did. A hint followed
-//    three times in a row with nothing coming of it is a fault.
+//    three times in a row with nothing coming of it is a fault. The twin is a process forked as the first of those
+//    tries begins, which knows nodes by their serials, ends with the process that made it, and must answer within a
+//    minute: one that does not, or ends, is a fault too.
 // 3. Only while no hint stands does the level's player make a gesture, and only once what the child followed came to
 //    something: a hint that led to nothing and went is a fault. So is one that stands and does not show.
 // 4. A try does what the hint's line shows: a tap, a drag along its path, a rub along its whole round, again and again
@@ -21,12 +23,16 @@
 // What counts as progress: the screen, its step, whether a tool is held, a tag; what a node at rest shows (shown or
 // hidden, opacity, picture, scale, whether it is on the screen; a node hidden before and after is unchanged, wherever
 // it is); what a skeleton wears and a bar's fill; and a moving thing that stopped and hid. Never the hint's own
-// pictures, the tool in the hand, the tags that taking it set, or the places of what began to move as it was taken; a
-// tap may come to something by taking a tool, a drag or a rub must come to more. A node that changes again while
-// nobody touches the screen is left out from then on.
+// pictures (each that has told a hint and not ended as something else, known by the watch that `Tell_Hint` left on
+// it), the tool in the hand, the tags that taking it set, or the places of what began to move as it was taken; a tap
+// may come to something by taking a tool, a drag or a rub must come to more. A node that the twin saw change by itself
+// in the moments before it was asked, where the game differs from it, goes as chance goes and is left out from then
+// on. One function, `progress`, judges all of this, wherever it is asked.
 #pragma once
 
+#include <cstdint>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
@@ -62,6 +68,10 @@ struct Follow_Options {
     bool turns_at_once = false;
     // Steps whose drag with a tool ends where nothing comes of it, told by their screen to lead on elsewhere.
     std::set<std::pair<std::string, int>> drags_led_elsewhere{};
+    // The game's seed, for a fault to name.
+    std::optional<std::uint32_t> seed{};
+    // How long, in real time, the twin that judges the tries may take to answer before that is a fault.
+    double twin_answers_within = 60;
 };
 
 // Follows the hints of the screen that is running now, from those told as it was built, through the screens that it
@@ -73,7 +83,7 @@ float distance_to(Vec2 point, Vec2 from, Vec2 to);
 
 // Waits for a hint that started at or after that line of the trace, does what it shows once, and lifts the finger.
 // The hint's trace text, or nothing if none showed within a few seconds. For a test of one hint, which does not judge
-// it: a hint told along a drag takes over at once.
+// it: a hint told along a drag takes over at once. A twin that gives out throws.
 std::string follow_next_hint(Game& game, std::size_t since = 0);
 
 }  // namespace harness

@@ -10,8 +10,14 @@
 #include "engine/scene/sprite.h"
 
 namespace engine {
+namespace {
 
-Node::Node() = default;
+// Nodes are made on the engine's thread.
+std::uint64_t Nodes_Made = 0;
+
+}  // namespace
+
+Node::Node() : serial_(++Nodes_Made) {}
 
 Node::~Node() {
     if (listener_) input().forget(*listener_);

@@ -52,6 +52,11 @@ public:
     int tag = NoTag;
     std::string name;
 
+    // Given as the node is made, from a count that only grows: no other node of the process has it, even one made at
+    // the same address once this one is gone. A test that compares a game with a copy of it in another process knows
+    // each node by it.
+    std::uint64_t serial() const { return serial_; }
+
     // The tree. Children draw by z, then in the order added; negative z draws behind the parent.
 
     template <class T, class... Arguments>
@@ -159,6 +164,7 @@ private:
         for (const auto& child : children_) child->each_in_tree(visit);
     }
 
+    const std::uint64_t serial_;
     Node* parent_ = nullptr;
     int z_ = 0;
     std::vector<std::unique_ptr<Node>> children_;
