@@ -155,8 +155,12 @@ void Doctor_View_Throat::Toung_Click() {
 // ---- The magnifier and the tongue ----
 
 void Doctor_View_Throat::Hand_Object_End() {
+    // The finger goes where the pointer points, at her mouth: the lens counts a fingertip's spread about it too.
+    constexpr float Spread = 30;
     const Rect lens{held_tool->box().centre() + Vec2{-35, 0}, {70, 70}};
-    if (!lens.meets(Mouth_Area)) return;
+    const Rect about_the_mouth{Mouth_Area.x - Spread, Mouth_Area.y - Spread, Mouth_Area.width + 2 * Spread,
+                               Mouth_Area.height + 2 * Spread};
+    if (!lens.meets(about_the_mouth)) return;
     Reset_Began();
     play_kitty_sound("move_sound.mp3");
     held_tool->set_z(1);  // it stays there, under the zoom view
