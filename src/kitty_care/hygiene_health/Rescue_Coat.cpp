@@ -69,7 +69,11 @@ const Sprite* Rescue_Coat::Brush(const Node& tool) {
 }
 
 std::optional<Rescue_Coat::Squeeze> Rescue_Coat::Cream(const Node& tool) {
-    Sprite* marker = First_Untouched_Under(wound_markers, tool.box());
+    // A fingertip's spread about the tube's nozzle still reaches the wound.
+    constexpr float Spread = 30;
+    const Rect nozzle = tool.box();
+    Sprite* marker = First_Untouched_Under(
+        wound_markers, {nozzle.x - Spread, nozzle.y - Spread, nozzle.width + 2 * Spread, nozzle.height + 2 * Spread});
     if (!marker) return {};
     marker->tag = Done;
     const int cut = Index_Of(wound_markers, marker);
