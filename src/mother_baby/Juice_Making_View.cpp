@@ -131,7 +131,7 @@ void Juice_Making_View::HandMoveCall() {
         // probe) on the cutting line.
         case Cut_Apple: return hand->Glide({506, 324}, {235, 252});
         case Cut_Banana: return hand->Glide({506, 324}, {220, 213});
-        case Apple_Into_Bowl: return hand->Glide({306, 381}, {467, 592});
+        case Apple_Into_Bowl: return hand->Glide({324, 360}, {467, 592});  // from the last piece's middle
         case Take_Banana: return hand->Pulse({241, 314});
         case Peel_Banana: return hand->Pulse({183, 389});  // on the banana's middle
         case Banana_Into_Bowl:
