@@ -25,7 +25,7 @@ constexpr std::array<Food_Piece, 8> Food_Pieces{{
 // The arrow bobs between the two.
 constexpr Vec2 Arrow_Place{320, 390};
 constexpr Vec2 Arrow_Low{320, 380};
-constexpr float Fingertip = 20;
+constexpr float Fingertip = 30;  // a fingertip's spread about the tip
 
 Sprite& Add_Hidden(Node& screen, const std::string& image, Vec2 at, int z) {
     return screen.add_sprite(image, {.at = at, .scale = Item_Scale, .z = z, .visible = false});

@@ -96,7 +96,7 @@ void DaycareView::Begin(Step next) {
 
 void DaycareView::HandMoveCall() {
     if (step == Nail_File) return;
-    if (step == Dirty_Diaper) return hand->Glide({321, 364}, {64, 339});
+    if (step == Dirty_Diaper) return hand->Glide({268, 358}, {64, 339});  // from the diaper's middle
     if (step == Rub_In) return hand->Circle({244, 510}, {296, 539}, {332, 499});
     if (!thumbs.contains(step)) return;
     if (step == Cream) {

@@ -32,6 +32,12 @@ void Hint_Hand::Glide(Vec2 from, Vec2 to) {
               {Point_Of(*this, Fingertip, from), Point_Of(*this, Fingertip, to)});
 }
 
+void Hint_Hand::Glide_Tip(Vec2 from, Vec2 to) {
+    Place({});
+    const Vec2 tip = Point_Of(*this, Fingertip, {});
+    Glide(from - tip, to - tip);
+}
+
 void Hint_Hand::Pulse(Vec2 point) {
     Show_At(point);
     run(forever(scale_to(0.2, 0.5), scale_to(0.4, Item_Scale)));

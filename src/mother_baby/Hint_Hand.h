@@ -13,6 +13,8 @@ public:
     // Each takes the place of the hint before it, and goes on until the next.
     void Show_At(Vec2 point);
     void Glide(Vec2 from, Vec2 to);
+    // The same, with its fingertip going from `from` to `to`.
+    void Glide_Tip(Vec2 from, Vec2 to);
     void Pulse(Vec2 point);
     // Round and round from `a` by `b` and `c`, as a finger rubs there: half a second a side.
     void Circle(Vec2 a, Vec2 b, Vec2 c);

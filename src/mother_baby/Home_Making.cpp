@@ -236,16 +236,17 @@ void Home_Making::Step_Done(double next_after) {
 void Home_Making::Tool_Indication() {
     Reset_Hints();
     Touch_Enable();
+    // The arrow's tip well inside what it shows, where a fingertip beside it still takes it.
     switch (step) {
-        case Trash: return Point_Down(First_Shown(yard_trash), {0, 100});
+        case Trash: return Point_Down(First_Shown(yard_trash), {0, 80});
         case Rake: return Point_Left(*rake, {80, 50});
         case Fill_Pan:
-        case Empty_Pan: return Point_Down(pan, {0, 90});
+        case Empty_Pan: return Point_Down(pan, {-60, 40});
         case Mop: return Point_Left(*mop, {30, 50});
         case Building: return Point_Down(&Offered_Thumb(), {0, 100});
         case Watering: return Point_Down(jug, {50, 160});
-        case Meal: return Point_Down(scoop, {-5, 150});
-        case Drink: return Point_Down(bottle, {-5, 150});
+        case Meal: return Point_Down(scoop, {-5, 85});
+        case Drink: return Point_Down(bottle, {-5, 100});
         case Ending:
             HM_STN->Hide_All_Btn();
             Particle(*this, Screen_Centre, 0.2, Falling_Stars, Burst_Z);

@@ -127,14 +127,15 @@ Action Juice_Making_View::Then_Wait_For(Step next) {
 
 void Juice_Making_View::HandMoveCall() {
     switch (step) {
-        // From the knife, which keeps its place on a wide screen, to where the finger puts its blade (the probe)
-        // on the cutting line.
-        case Cut_Apple: return hand->Glide({572, 290}, {235, 252});
-        case Cut_Banana: return hand->Glide({572, 290}, {220, 213});
-        case Apple_Into_Bowl: return hand->Glide({306, 381}, {467, 592});
+        // From the knife's middle, which keeps its place on a wide screen, to where the finger puts its blade (the
+        // probe) on the cutting line.
+        case Cut_Apple: return hand->Glide({506, 324}, {235, 252});
+        case Cut_Banana: return hand->Glide({506, 324}, {220, 213});
+        case Apple_Into_Bowl: return hand->Glide({324, 360}, {467, 592});  // from the last piece's middle
         case Take_Banana: return hand->Pulse({241, 314});
-        case Peel_Banana: return hand->Pulse({260, 399});
-        case Banana_Into_Bowl: return hand->Glide({297, 324}, {487, 586});
+        case Peel_Banana: return hand->Pulse({183, 389});  // on the banana's middle
+        case Banana_Into_Bowl:
+            return hand->Glide({250, 337}, {487, 586});  // from the piece's middle
         // The finger ends where the blender stands once it is on the bowl.
         case Blender_Onto_Bowl: return hand->Glide({112, 522}, {328, 885});
         case Blender_Button: return hand->Pulse({360, 849});
@@ -233,7 +234,7 @@ void Juice_Making_View::Start_Apple_Cuts() {
 
 // A cut needs a finger that moves over the knife, so the hand shows the stroke the knife then makes.
 void Juice_Making_View::Show_Cut() {
-    hand->Glide(Apple_Strokes[cuts_made].from, Apple_Strokes[cuts_made].to);
+    hand->Glide_Tip(Apple_Strokes[cuts_made].from, Apple_Strokes[cuts_made].to);
 }
 
 void Juice_Making_View::Cut_The_Apple() {

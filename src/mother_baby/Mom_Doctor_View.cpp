@@ -107,7 +107,10 @@ void Mom_Doctor_View::Tool_Entry() {
     const auto swap_machine = [this] { Become_Oxygen_Machine(); };
     switch (Next_Step()) {
         case Blood_Pressure: machine->run(Wheel_In(500)); return hint_after(1);
-        case Oxygen: machine->run(Wheel_Out(), swap_machine, delay(0.75), Wheel_In(600)); return hint_after(1.6);
+        case Oxygen:
+            // The hint comes as the machine stops, not while it still slides in and takes no tap.
+            machine->run(Wheel_Out(), swap_machine, delay(0.75), Wheel_In(600));
+            return hint_after(2.25);
         case Gel:
             machine->run(Wheel_Out());
             gel_bottle->run(delay(1.25), Wheel_In(500));
@@ -116,7 +119,7 @@ void Mom_Doctor_View::Tool_Entry() {
             gel_bottle->run(sound("Tool_Exit.mp3"), back_out(move_by(0.75, {500, 0})));
             return hint_after(1);
         case Glucose: return hint_after(1);
-        case Curtain: return hint_after(0.12);
+        case Curtain: return hint_after(0.7);  // as touches come back after the drip
         default: return;
     }
 }
@@ -131,9 +134,10 @@ void Mom_Doctor_View::Indication_Show() {
     switch (step) {
         case Blood_Pressure: return Point_At(machine->position + Vec2{20, 60});
         case Oxygen: return Point_At({355, mask->tag == Applied ? 250 : 300});
-        case Gel: return Point_At(gel_bottle->position + Vec2{10, 85});
-        case Sonography: return Point_At({596, 822}, 0);
-        case Glucose: return Point_At({100, 907.62}, -60);
+        // Each well inside what it points at, where a fingertip beside the hand's still lands on it.
+        case Gel: return Point_At(gel_bottle->position + Vec2{10, 40});
+        case Sonography: return Point_At({567, 800}, 0);
+        case Glucose: return Point_At({60, 880}, -60);
         case Curtain: return Point_At({611.84 + Max_Gap_WIDTH, 608.1}, -240);  // on the curtain, however wide
         default: return;
     }
@@ -183,8 +187,7 @@ void Mom_Doctor_View::Touch_Began() {
     if (Picked(*gel_bottle, Gel)) return Pick_Gel();
     if (Picked(*gel, Gel)) return Pick("MDV_Rub_Hand.png");
     if (Picked(*sonography_thumb, Sonography)) return Sonography_Machine_Tool();
-    // Out to the right edge of the bottle's picture, where the hint's fingertip taps.
-    if (Playing(Glucose) && Rect{27, 836, 77, 120}.contains(touch_point)) return Gluclose_Tool();
+    if (Playing(Glucose) && Rect{27, 836, 65, 120}.contains(touch_point)) return Gluclose_Tool();
     if (Playing(Curtain) && curtain_area.contains(touch_point)) Curtain_Action();
 }
 

@@ -71,7 +71,7 @@ Action Sandwich_View::Plate_In() {
 }
 
 void Sandwich_View::Tool_Indication() {
-    Point_At(SV_Hand, small_plate->position + Above_Plate);
+    Point_At(SV_Hand, small_plate->position + Vec2{0, 30});  // well inside what lies on it
 }
 
 void Sandwich_View::Tap_Indication() {

@@ -161,8 +161,9 @@ void Teeth_Cleaning_View::Tool_Indication() {
     Reset_Hints();
     switch (step) {
         case Open_Mouth: return Arrow_Down({325, 691.48});
-        case Spray: return Arrow_Down({244.05, 354.25});
-        case Brush: return Arrow_Down({240.64, 250});
+        // The arrows' tips well inside what they show, where a fingertip beside them still takes it.
+        case Spray: return Arrow_Down({244.05, 320});
+        case Brush: return Arrow_Down({240.64, 225});
         case Black_Spots: return Arrow_Down({228.69, 228.22});
         case Insect_Dirt:
         case Tongue:
@@ -185,7 +186,7 @@ void Teeth_Cleaning_View::Tap_Indication() {
         case Spray: return Tip_Round(Nozzle(), {187.73, 527.97}, {338.77, 604.61}, {379.73, 462.4}, {517.97, 573.11});
         case Brush:
             if (tube_frame->tag != Used) return Arrow_Down({275.64, 427});
-            if (tool.thumb->visible) return Arrow_Down({294.4, 200});
+            if (tool.thumb->visible) return Arrow_Down({294.4, 260});
             return Hand_Round({142.51, 545.86}, {503.47, 549.26}, {525.65, 399.39}, {103.25, 421.53});
         case Tongue:
             if (tool.thumb->tag != Laid_On) return Arrow_Down({317.44, 515.2});
@@ -449,7 +450,8 @@ void Teeth_Cleaning_View::Hide_Magnifier() {
 }
 
 void Teeth_Cleaning_View::Tounge_Cleaner_Action() {
-    if (!Tip({0, -40}, {70, 40}).meets({244, 432, 181, 40})) return;
+    // Anywhere on the tongue as drawn, where the arrow points, and not only on a band across it.
+    if (!Tip({0, -40}, {70, 40}).meets(tongue_dirt->box_in(*this))) return;
     Reset_Began();
     Current_Tool().thumb->tag = Laid_On;
     held_tool->position = {325.97, 220};
@@ -486,8 +488,12 @@ Vec2 Teeth_Cleaning_View::Needle_From_Finger() const {
 void Teeth_Cleaning_View::Injection_Action() {
     // The arrow is the drop zone, which is why no pending hint may move it. It stands where the finger goes, so the
     // needle must meet it as far from the arrow as the needle is from the finger.
+    // A fingertip's spread about it counts too.
+    constexpr float Spread = 30;
     const Rect arrow = TCV_Hand->Arrow().box();
-    if (!Needle().meets({Vec2{arrow.x, arrow.y} + Needle_From_Finger(), {arrow.width, arrow.height}})) return;
+    const Rect zone{Vec2{arrow.x - Spread, arrow.y - Spread} + Needle_From_Finger(),
+                    {arrow.width + 2 * Spread, arrow.height + 2 * Spread}};
+    if (!Needle().meets(zone)) return;
     Reset_Began();
     held_tool->run(move_to(0.5, {340, 300}));
     Current_Tool().thumb->tag = Laid_On;

@@ -7,7 +7,6 @@ constexpr Rect Toaster_Slots{57, 518, 278, 81};
 constexpr Rect Plate_Zone{333, 190, 210, 157};
 constexpr std::array<Rect, 2> Butter_Zones{{{120, 355, 98, 92}, {276, 355, 98, 92}}};
 
-constexpr Vec2 Above_Plate{0, 70};
 constexpr Vec2 Leftwards{-1000, 0};
 
 }  // namespace
@@ -74,15 +73,16 @@ void Tost_Making_View::Tool_Entry_Exit() {
 
 void Tost_Making_View::Tool_Indication() {
     Reset_Hints();
-    if (step == Into_Toaster && slices[0]->visible) Point_At(TMV_Hand, plate->position + Above_Plate);
-    if (step == Onto_Plate) Point_At(TMV_Hand, {212, 700});  // where the two toasts overlap
+    // Each well inside what it points at, where a fingertip beside the hand's still takes it.
+    if (step == Into_Toaster && slices[0]->visible) Point_At(TMV_Hand, plate->position + Vec2{-70, 12});
+    if (step == Onto_Plate) Point_At(TMV_Hand, {212, 640});  // where the two toasts overlap
     if (step == Spreading) Point_At(TMV_Hand, cheese_spoon->position + Vec2{0, 20});
 }
 
 void Tost_Making_View::Tap_Indication() {
     Reset_Hints();
-    if (step == Into_Toaster) Point_At(TMV_Hand, {217, 620});  // just above the slots
-    if (step == Onto_Plate) Point_At(TMV_Hand, plate->position + Above_Plate);
+    if (step == Into_Toaster) Point_At(TMV_Hand, {217, 620});                   // just above the slots
+    if (step == Onto_Plate) Point_At(TMV_Hand, plate->position + Vec2{0, 20});  // the toast's edge well on the plate
     if (step == Spreading) Point_At(TMV_Hand, Next_Spread_Point());
 }
 

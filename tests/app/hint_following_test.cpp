@@ -139,11 +139,34 @@ const std::vector<Led_Elsewhere>& drags_led_elsewhere() {
     return steps;
 }
 
-// Each of the four ways of the child comes on three of the twelve seeds.
+// The steps whose screen shows their hint in a pause on purpose, while touches are off or before what it shows can be
+// taken, for more than half a second. None does today.
+struct Shown_In_A_Pause {
+    const char* screen;
+    int step;
+    const char* why;
+};
+
+const std::vector<Shown_In_A_Pause>& hints_shown_in_a_pause() {
+    static const std::vector<Shown_In_A_Pause> steps{};
+    return steps;
+}
+
+// Each of the four ways of the child with a tool comes on three of the twelve seeds. Each run of three seeds has the
+// three screen shapes: on the first and the last run the child is quick, on the two between it goes at the hand's
+// pace, and on the second and the last its finger lands beside the points shown.
 Follow_Options options_for(std::uint32_t seed) {
-    Follow_Options options{.misses = seed % 2 == 0, .turns_at_once = seed % 4 >= 2};
+    const std::uint32_t run = (seed - 1) / 3;
+    Follow_Options options{.misses = seed % 2 == 0,
+                           .turns_at_once = seed % 4 >= 2,
+                           .spread = run % 2 == 1 ? 30.0F : 0.0F,
+                           .seed = seed,
+                           .quick = run == 0 || run == 3,
+                           .hands_pace = run == 1 || run == 2};
     for (const Led_Elsewhere& step : drags_led_elsewhere())
         options.drags_led_elsewhere.insert({step.screen, step.step});
+    for (const Shown_In_A_Pause& step : hints_shown_in_a_pause())
+        options.shown_in_a_pause.insert({step.screen, step.step});
     return options;
 }
 
@@ -155,9 +178,11 @@ std::string told(const Unhinted& step) {
 class EveryScreen : public testing::TestWithParam<std::string> {};
 
 // On the even seeds the child misses once at each step where it carries something, and on half of the seeds it turns
-// to a hint told along a drag at once.
+// to a hint told along a drag at once. It is quick, or goes at the hand's pace, and on half of the seeds its finger
+// lands beside the points shown.
 TEST_P(EveryScreen, IsFinishedByDoingWhatItsHintsShowWithEachKittyOnEachScreenShape) {
     std::map<Unhinted, int> unhinted;
+    std::set<std::pair<std::string, int>> paused;
     for (std::uint32_t seed = 1; seed <= 12; ++seed) {
         Game game(varied(seed));
         game.open(GetParam());
@@ -166,6 +191,12 @@ TEST_P(EveryScreen, IsFinishedByDoingWhatItsHintsShowWithEachKittyOnEachScreenSh
         const Following following = follow_hints(game, options);
         EXPECT_EQ(following.fault, "") << "seed " << seed;
         for (const auto& [step, gestures] : following.unhinted) unhinted[step] += gestures;
+        paused.insert(following.paused.begin(), following.paused.end());
+    }
+    for (const Shown_In_A_Pause& row : hints_shown_in_a_pause()) {
+        if (row.screen != GetParam()) continue;
+        EXPECT_TRUE(paused.contains({row.screen, row.step}))
+            << row.screen << " step " << row.step << " is listed as shown in a pause, and its quick try never waited";
     }
     // The screens that this one pushes are followed too.
     for (const auto& [step, gestures] : unhinted) {
@@ -479,6 +510,74 @@ private:
     Sprite* probe = nullptr;
 };
 
+// A hand that taps at a point where what takes the tap ends a few points beside the fingertip on every side: a finger
+// that lands a fingertip's spread beside it does nothing.
+class Tap_Beside_The_Fingertip : public Activity {
+public:
+    static constexpr Vec2 Fingertip{100, 900};
+
+    Tap_Beside_The_Fingertip() : Activity({.direction = Left_Row, .hint_z = 3}) {
+        hint_layer->TapEffect(Fingertip, 0, 1, Endless, 0);
+    }
+
+private:
+    void Touch_Began() override {
+        if (Rect::around(Fingertip, {12, 12}).contains(touch_point)) panel->Level_Complete_Call();
+    }
+};
+
+// A hand that taps where a tap ends the level, told as the screen is built, while touches are off, or while the screen
+// itself takes none, for a while.
+struct Pause {
+    double seconds;
+    bool screens_own = false;  // the screen ignores touches, with input on
+};
+
+class Hint_In_A_Pause : public Activity {
+public:
+    static inline Pause pause;
+
+    // Once the screen has come in, which switches touches on.
+    Hint_In_A_Pause() : Activity({.direction = Left_Row, .hint_z = 3}) { after(0.2, &Hint_In_A_Pause::Begin); }
+
+private:
+    void Begin() {
+        if (!pause.screens_own) Touch_Duration(pause.seconds);
+        hint_layer->TapEffect({300, 500}, 0, 1, Endless, 0);
+        paused_until = clock + (pause.screens_own ? pause.seconds : 0);
+    }
+    void Touch_Began() override {
+        if (clock < paused_until || distance(touch_point, {300, 500}) > 40) return;
+        panel->Level_Complete_Call();
+    }
+    void advance(float seconds) override {
+        Activity::advance(seconds);
+        clock += seconds;
+    }
+
+    double clock = 0;
+    double paused_until = 0;
+};
+
+// A hand that goes to and fro in a second each way, where a screen counts only moves of the finger at least 10 points
+// long: a finger that goes as slowly as the hand never rubs anything.
+class Rub_Of_Long_Strokes : public Activity {
+public:
+    Rub_Of_Long_Strokes() : Activity({.direction = Left_Row, .hint_z = 3}) {
+        hint_layer->TowWayMove({200, 400}, {400, 400}, 0, 0, 1, Endless);
+    }
+
+private:
+    void Touch_Began() override { last = touch_point; }
+    void Touch_Moved() override {
+        const float stroke = distance(touch_point, std::exchange(last, touch_point));
+        if (stroke >= 10 && ++strokes == 40 && !panel->Leaving()) panel->Level_Complete_Call();
+    }
+
+    Vec2 last;
+    int strokes = 0;
+};
+
 // Pushes the next screen from a tap on the hint; once back, the hint shows the bug, whose tap ends the level.
 class Pushing : public Activity {
 public:
@@ -728,6 +827,66 @@ TEST_F(TheFollower, LeavesNoTwinBehindWhenItsProcessIsKilled) {
     }
     if (!ended) ::kill(twin, SIGKILL);
     EXPECT_TRUE(ended) << "the twin, process " << twin << ", lives on 5 s after the follower was killed";
+}
+
+TEST_F(TheFollower, TapsAtTheFingertipExactly) {
+    EXPECT_EQ(follow<Tap_Beside_The_Fingertip>().fault, "");
+}
+
+TEST_F(TheFollower, LandsAFingertipsSpreadBesideWhatTheHintShowsOnSomeRuns) {
+    EXPECT_THAT(follow<Tap_Beside_The_Fingertip>({.spread = 30}).fault,
+                testing::HasSubstr("`hint tap 100 900` was followed 3 times in a row, and nothing came of it; the "
+                                   "finger went "));
+}
+
+// A hint that shows while nothing can take what it shows may stand so for half a second, and no longer, unless its
+// screen shows it in a pause on purpose.
+struct Paused {
+    const char* what;
+    Pause pause;
+    const char* fault;
+    bool quick = true;
+    bool tabled = false;
+};
+
+class HintShownInAPause : public TheFollower, public testing::WithParamInterface<Paused> {};
+
+TEST_P(HintShownInAPause, IsTakeableWithinHalfASecond) {
+    Hint_In_A_Pause::pause = GetParam().pause;
+    Follow_Options options{.quick = GetParam().quick};
+    if (GetParam().tabled) options.shown_in_a_pause = {{"Hint_In_A_Pause", -1}};
+    const Following following = follow<Hint_In_A_Pause>(options);
+    EXPECT_EQ(following.fault, GetParam().fault);
+    EXPECT_EQ(game.level_complete(), *GetParam().fault == 0);
+    EXPECT_EQ(following.paused.size(), GetParam().tabled ? 1 : 0);
+}
+
+constexpr const char* Touches_Were_Off =
+    "Hint_In_A_Pause step -1: `hint tap 300 500` showed at 0.22 s, while touches were off, and a try begun 0.5 s later "
+    "came to nothing";
+
+INSTANTIATE_TEST_SUITE_P(
+    , HintShownInAPause,
+    testing::Values(Paused{"WithTouchesOffForASecond", {1}, Touches_Were_Off},
+                    Paused{"WithTouchesOffForASecondToAPatientChild", {1}, "", false},
+                    Paused{"WithTouchesOffForASecondOnPurpose", {1}, "", true, true},
+                    Paused{"WithTouchesOffForAlmostHalfASecond", {0.45}, ""},
+                    Paused{"WithTouchesOffForJustOverHalfASecond", {0.55}, Touches_Were_Off},
+                    Paused{"WhileTheScreenTakesNoneForASecond",
+                           {1, true},
+                           "Hint_In_A_Pause step -1: `hint tap 300 500` showed at 0.22 s, before what it shows could "
+                           "be taken, and a try begun 0.5 s later came to nothing"},
+                    Paused{"WhileTheScreenTakesNoneForAlmostHalfASecond", {0.45, true}, ""}),
+    [](const auto& test) { return test.param.what; });
+
+TEST_F(TheFollower, RubsFasterThanTheHand) {
+    EXPECT_EQ(follow<Rub_Of_Long_Strokes>().fault, "");
+}
+
+TEST_F(TheFollower, RubsAtTheHandsPaceOnSomeRuns) {
+    EXPECT_EQ(follow<Rub_Of_Long_Strokes>({.hands_pace = true}).fault,
+              "Rub_Of_Long_Strokes step -1: `hint rub 200 400 400 400` was followed 3 times in a row, and nothing came "
+              "of it");
 }
 
 // A ghost's `hint` line is the finger's path: taken where the ghost starts and carried to the line's end, the tool

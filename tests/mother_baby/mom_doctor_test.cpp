@@ -79,7 +79,7 @@ TEST_F(CheckUp, TheGelTakes85RubsAndThenRefusesTheHand) {
 
 TEST_F(CheckUp, ATapWhereTheHintTapsStartsTheGlucose) {
     start_at(Glucose);
-    EXPECT_EQ(follow_next_hint(game), "tap 100 908");
+    EXPECT_EQ(follow_next_hint(game), "tap 60 880");
     EXPECT_EQ(game.trace.count("sound", "injection"), 0);
     game.wait(1);
     EXPECT_EQ(game.trace.count("sound", "injection"), 1);

@@ -17,6 +17,8 @@
 #include <cstring>
 #include <deque>
 #include <functional>
+#include <numbers>
+#include <random>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -26,6 +28,7 @@
 
 #include "shell/Hint_Gesture.h"
 #include "shell/activity/Held_Tool.h"
+#include "shell/activity/Hints.h"
 #include "support/hint_checks.h"
 #include "support/player.h"
 
@@ -65,6 +68,18 @@ constexpr double After_Drop = 1.5;
 constexpr int Halfway_Carry = 4;
 // How near to where a drag ended a hint that leads on from there passes.
 constexpr float Fingertip = 20;
+// A hint that first shows while touches are off, or before what it shows can be taken, must be takeable this soon.
+constexpr double Quick_Grace = 0.5;
+// How long what a try begun then sets going may take to show.
+constexpr double Quick_Judged = 2;
+// How long a child who goes at the hand's pace watches it first, at most, and for how many frames of its moving.
+constexpr double Watch_Hand = 5;
+constexpr int Moving_Frames = 30;
+// A picture that goes further than this in a frame was put there, not moved.
+constexpr float Leap = 60;
+// The moves of a leg of a rub, and of a drag, at the follower's own pace.
+constexpr int Rub_Moves = 15;
+constexpr int Drag_Moves = 30;
 
 // ---- The hint ----
 
@@ -114,6 +129,8 @@ struct Followed {
     std::string text;
     Hint_Gesture::Kind kind{};
     int step = 0;
+    // Where the finger went, if not on the hint's points.
+    std::string landed{};
 };
 
 // ---- What a child can change ----
@@ -500,6 +517,64 @@ void Twin::live_on(Game& game, int socket) {
     }
     ::_exit(0);
 }
+// A copy of the game in another process, made as a hint first shows and left untouched, that answers one question
+// when asked, such as whether a try begun a moment later comes to something.
+class Probe {
+public:
+    Probe(const std::function<bool()>& question, double answers_within) : answers_within_(answers_within) {
+        int ends[2];
+        if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)
+            throw Twin_Lost(fmt::format("a probe of the game could not be made: no socket ({})", std::strerror(errno)));
+        Socket ours(ends[0]);
+        Socket theirs(ends[1]);
+        const pid_t parent = ::getpid();
+        const pid_t pid = ::fork();
+        if (pid < 0)
+            throw Twin_Lost(
+                fmt::format("a probe of the game could not be made: no process ({})", std::strerror(errno)));
+        if (pid == 0) {
+            // It goes with the process that asks it, as the twin does.
+            if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || ::getppid() != parent) ::_exit(2);
+            ours = Socket();
+            char asked = 0;
+            try {
+                if (receive_all(theirs.end(), &asked, 1) != Received::All) ::_exit(0);
+                const char answer = question() ? 1 : 0;
+                send_all(theirs.end(), &answer, 1);
+            } catch (...) {
+                ::_exit(1);
+            }
+            ::_exit(0);
+        }
+        pid_ = pid;
+        socket_ = std::move(ours);
+    }
+    Probe(const Probe&) = delete;
+    Probe& operator=(const Probe&) = delete;
+    ~Probe() {
+        ::kill(pid_, SIGKILL);
+        ::waitpid(pid_, nullptr, 0);
+    }
+
+    bool answer() const {
+        const char ask = 1;
+        char answer = 0;
+        const auto deadline =
+            std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                   std::chrono::duration<double>(answers_within_));
+        const Received got =
+            send_all(socket_.end(), &ask, 1) ? receive_all(socket_.end(), &answer, 1, deadline) : Received::Ended;
+        if (got != Received::All)
+            throw Twin_Lost(got == Received::Late ? "the probe of a quick try did not answer in time"
+                                                  : "the probe of a quick try ended without an answer");
+        return answer != 0;
+    }
+
+private:
+    double answers_within_;
+    Socket socket_;
+    pid_t pid_ = -1;
+};
 
 // ---- A try ----
 
@@ -592,11 +667,44 @@ private:
     void note_take(Try& now);
     // With a tool carried to the drag's end: a newer hint leads on from there, or something comes of the drag.
     void drag_end(const Shown_Hint& hint, Try& now, int depth);
-    void rub(const Shown_Hint& hint, Try& now, int depth, const std::optional<Screen_State>& before);
+    void rub(const Shown_Hint& hint, Try& now, int depth, const std::optional<Screen_State>& before, float pace);
     bool misses_here() const;
     // Lets go halfway along.
     void miss(const Shown_Hint& hint, Try& now);
     void lift();
+
+    // Where the finger lands for that point of the hint.
+    Vec2 landing(const Shown_Hint& hint, std::size_t index, Vec2 point) const;
+    // The picture of the hint told last.
+    const Node* hint_picture() const;
+    // How far the hint's picture goes in a frame, watched first if it is not known yet; 0 for the follower's own pace.
+    float pace_of(const Shown_Hint& hint);
+    // How many moves the finger takes from where it is to there, at that pace or with its own number.
+    int moves_to(Vec2 to, float pace, int own) const;
+
+    // The first try at each hint that a quick child makes on the frame on which the hint first shows.
+    struct Quick {
+        std::size_t line = 0;
+        std::string text;
+        int step = 0;
+        double shown_at = 0;
+        bool touches_off = false;
+        // The game as it was when the hint showed, asked whether a try begun a grace later comes to something.
+        std::unique_ptr<Probe> probe;
+        std::optional<double> tried_at{};
+        bool first_of_run = false;  // no try in vain before it
+    };
+    // A hint stands that the quick child has not tried yet.
+    bool quick_due() const;
+    bool quick_pending() const;
+    void begin_quick();
+    // In the probe.
+    bool takeable_later(const std::string& text, double shown_at);
+    // Once the quick try has been judged: the fault, if it came to nothing and a try begun a grace after the hint
+    // showed would come to nothing too. `forgive` says that its try in vain does not count.
+    std::string judge_quick(Following& result, bool came, bool& forgive);
+    // A child who waits after a try, and a quick one who goes at once when a new hint shows.
+    void pause(double seconds);
 
     Game& game_;
     const Follow_Options& options_;
@@ -612,6 +720,12 @@ private:
     std::set<std::pair<std::string, int>> missed_;
     // Nodes that the twin has seen change by themselves: they count no more.
     std::set<Node_Id> restless_;
+    // In a probe, which makes one patient try.
+    bool probing_ = false;
+    std::optional<Quick> quick_;
+    std::size_t quick_line_ = 0;  // the last hint line given a quick try
+    // The pace of each hint's picture, by its line's text.
+    std::map<std::string, float> paces_;
 };
 
 Follower::Follower(Game& game, const Follow_Options& options, const Scene* pushed_by)
@@ -744,6 +858,75 @@ void Follower::lift() {
     finger_down_ = false;
 }
 
+// Anywhere within the spread of the point, the same for that point of that hint all run, and never off the screen.
+Vec2 Follower::landing(const Shown_Hint& hint, std::size_t index, Vec2 point) const {
+    // A probe asks only whether what the hint shows can be taken yet.
+    if (options_.spread <= 0 || probing_ || !hint_check("imprecise")) return point;
+    std::uint32_t text = 2166136261U;
+    for (const char letter : hint.text) text = (text ^ static_cast<unsigned char>(letter)) * 16777619U;
+    std::seed_seq seeds{options_.seed.value_or(1), text, static_cast<std::uint32_t>(index)};
+    std::mt19937 dice(seeds);
+    std::uniform_real_distribution<float> share(0, 1);
+    const float radius = options_.spread * std::sqrt(share(dice));
+    const float angle = 2 * std::numbers::pi_v<float> * share(dice);
+    const Rect area = game_.visible_area();
+    return {std::clamp(point.x + radius * std::cos(angle), area.x + 1, area.right() - 1),
+            std::clamp(point.y + radius * std::sin(angle), area.y + 1, area.top() - 1)};
+}
+
+const Node* Follower::hint_picture() const {
+    for (const Node* node : game_.all<Node>()) {
+        if (Watches_A_Hint(*node)) return node->parent();
+    }
+    return nullptr;
+}
+
+// As a child sees it: for a drag, where the picture goes; for a rub, how its pose moves too, where it stays put. Known
+// for a hint once seen for long enough.
+float Follower::pace_of(const Shown_Hint& hint) {
+    if (!options_.hands_pace || probing_ || hint.kind == Hint_Gesture::Kind::Tap || !hint_check("hands-pace")) return 0;
+    if (const auto known = paces_.find(hint.text); known != paces_.end()) return known->second;
+    struct Seen {
+        std::optional<Vec2> last;
+        float way = 0;
+        int frames = 0;
+
+        void at(Vec2 point) {
+            const float went = last ? distance(point, *last) : 0;
+            last = point;
+            if (went > 0.01F && went < Leap) way += went, ++frames;
+        }
+    };
+    Seen place;
+    Seen pose;
+    const auto watched = [&] {
+        if (ended() || newest() != hint.line) return true;
+        const Node* picture = hint_picture();
+        if (!picture || !picture->parent() || !shown(*picture)) {
+            place.last.reset();
+            pose.last.reset();
+            return false;
+        }
+        place.at(game_.screen().to_local(picture->parent()->to_world(picture->position)));
+        pose.at(picture->box_in(game_.screen()).centre());
+        return place.frames >= Moving_Frames ||
+               (hint.kind == Hint_Gesture::Kind::Rub && place.frames == 0 && pose.frames >= Moving_Frames);
+    };
+    game_.wait_until(watched, Watch_Hand);
+    const Seen& seen = hint.kind == Hint_Gesture::Kind::Rub && place.frames == 0 ? pose : place;
+    if (seen.frames == 0) return 0;
+    const float pace = seen.way / static_cast<float>(seen.frames);
+    if (seen.frames >= Moving_Frames) paces_[hint.text] = pace;
+    return pace;
+}
+
+int Follower::moves_to(Vec2 to, float pace, int own) const {
+    const auto from = game_.finger();
+    if (pace <= 0 || !from) return own;
+    constexpr auto Longest = static_cast<long>(Longest_Rub * 60);
+    return static_cast<int>(std::clamp(std::lround(distance(*from, to) / pace), 1L, Longest));
+}
+
 bool Follower::taken_over(const Shown_Hint& hint, Try& now, int depth) {
     if (depth >= Deepest_Chain) return false;
     const auto newer = standing(hint.line);
@@ -776,7 +959,7 @@ void Follower::note_take(Try& now) {
 }
 
 bool Follower::misses_here() const {
-    return options_.misses && !missed_.contains({name_, game_.step()});
+    return options_.misses && !probing_ && !missed_.contains({name_, game_.step()});
 }
 
 void Follower::miss(const Shown_Hint& hint, Try& now) {
@@ -806,26 +989,31 @@ void Follower::drag_end(const Shown_Hint& hint, Try& now, int depth) {
         if (!ended()) taken_over(hint, now, depth);
         return;
     }
+    const Vec2 finger = game_.finger().value_or(end);
     lift();
     Taking ignored = since_progress_.taken;
     ignored.add(now.taking);
     if (comes_within(ignored, After_Drop)) return;
     now.end = Try::End::Fault;
     now.fault = fmt::format(
-        "{} step {}: `hint {}` ends at ({:.0f}, {:.0f}), where nothing comes of it, and `hint {}`, "
+        "{} step {}: `hint {}` ends at ({:.0f}, {:.0f}){}, where nothing comes of it, and `hint {}`, "
         "told along it, leads on from elsewhere",
-        name_, game_.step(), hint.text, end.x, end.y, newer->text);
+        name_, game_.step(), hint.text, end.x, end.y,
+        distance(finger, end) > 0.5F ? fmt::format(" with the finger at ({:.0f}, {:.0f})", finger.x, finger.y) : "",
+        newer->text);
 }
 
 // Round and round, while the hint stands. One that takes over from a hint that came to something is judged by what it
 // does itself, since the screen was as `before`, on the finger's way to it too.
-void Follower::rub(const Shown_Hint& hint, Try& now, int depth, const std::optional<Screen_State>& before) {
-    const std::vector<Vec2> round = rub_round(hint);
+void Follower::rub(const Shown_Hint& hint, Try& now, int depth, const std::optional<Screen_State>& before, float pace) {
+    std::vector<Vec2> round = rub_round(hint);
+    for (std::size_t i = 0; i < round.size(); ++i) round[i] = landing(hint, i, round[i]);
     const double began = game_.trace.now;
     for (std::size_t i = 1;; ++i) {
         const double rubbed = game_.trace.now - began;
         if (rubbed >= Longest_Rub || (rubbed >= Shortest_Rub && !standing())) break;
-        game_.slide(round[i % round.size()], 15);
+        const Vec2 to = round[i % round.size()];
+        game_.slide(to, moves_to(to, pace, Rub_Moves));
         if (ended()) return;
         note_take(now);
         if (taken_over(hint, now, depth)) return;
@@ -834,6 +1022,12 @@ void Follower::rub(const Shown_Hint& hint, Try& now, int depth, const std::optio
 }
 
 void Follower::perform(const Shown_Hint& hint, Try& now, int depth) {
+    // A child who goes at the hand's pace watches it first, and follows what shows once it has.
+    const std::size_t lines = game_.trace.lines().size();
+    const float pace = pace_of(hint);
+    if (ended()) return;
+    if (const auto newer = standing(hint.line); newer && game_.trace.lines().size() != lines && hint_on_screen())
+        return perform(*newer, now, depth);
     now.last = {.text = hint.text, .kind = hint.kind, .step = game_.step()};
     // Every point that the finger is shown to go to is on the screen.
     const auto off = std::ranges::find_if(hint.path, [&](Vec2 point) { return !game_.visible_area().contains(point); });
@@ -843,13 +1037,20 @@ void Follower::perform(const Shown_Hint& hint, Try& now, int depth) {
                                 hint.text, off->x, off->y);
         return;
     }
+    if (options_.spread > 0) {
+        for (std::size_t i = 0; i < hint.path.size(); ++i) {
+            const Vec2 at = landing(hint, i, hint.path[i]);
+            now.last.landed += fmt::format("{}{:.0f} {:.0f}", i == 0 ? "" : " ", at.x, at.y);
+        }
+    }
     const std::optional<Screen_State> before_rub =
         depth > 0 && hint.kind == Hint_Gesture::Kind::Rub ? std::optional(read_screen(game_)) : std::nullopt;
     const bool carrying = finger_down_;
+    const Vec2 start = landing(hint, 0, hint.path.front());
     if (finger_down_) {
-        game_.slide(hint.path.front(), 15);
+        game_.slide(start, Rub_Moves);
     } else {
-        game_.down(hint.path.front());
+        game_.down(start);
         finger_down_ = true;
     }
     if (ended()) return;
@@ -876,7 +1077,8 @@ void Follower::perform(const Shown_Hint& hint, Try& now, int depth) {
         case Hint_Gesture::Kind::Drag:
             if (with_tool && misses_here()) return miss(hint, now);
             for (std::size_t i = 1; i < hint.path.size(); ++i) {
-                game_.slide(hint.path[i], 30);
+                const Vec2 to = landing(hint, i, hint.path[i]);
+                game_.slide(to, moves_to(to, pace, Drag_Moves));
                 if (ended()) return;
                 note_take(now);
                 if (!to_the_end && taken_over(hint, now, depth)) return;
@@ -884,7 +1086,7 @@ void Follower::perform(const Shown_Hint& hint, Try& now, int depth) {
             if (to_the_end && game_.holding()) return drag_end(hint, now, depth);
             break;
         case Hint_Gesture::Kind::Rub:
-            rub(hint, now, depth, before_rub);
+            rub(hint, now, depth, before_rub, pace);
             if (ended()) return;
             break;
     }
@@ -899,10 +1101,86 @@ Try Follower::attempt(const Shown_Hint& hint) {
     return now;
 }
 
+// ---- The quick child ----
+
+bool Follower::quick_due() const {
+    if (!options_.quick || probing_ || !hint_check("quick")) return false;
+    const auto line = newest();
+    return line && *line != quick_line_ && standing();
+}
+
+bool Follower::quick_pending() const {
+    const auto hint = standing();
+    return quick_ && !quick_->tried_at && hint && hint->line == quick_->line;
+}
+
+void Follower::begin_quick() {
+    const Shown_Hint hint = *standing();
+    quick_line_ = hint.line;
+    quick_.reset();
+    quick_.emplace(Quick{.line = hint.line,
+                         .text = hint.text,
+                         .step = game_.step(),
+                         .shown_at = game_.trace.now,
+                         .touches_off = !ready(),
+                         .probe = nullptr});
+    quick_->probe =
+        std::make_unique<Probe>([this, text = hint.text, at = game_.trace.now] { return takeable_later(text, at); },
+                                options_.twin_answers_within);
+}
+
+// Tried as the loop tries and judges, by a patient child. A hint that has gone by then, or given its place to another,
+// stood untakeable no longer.
+bool Follower::takeable_later(const std::string& text, double shown_at) {
+    game_.watcher = nullptr;
+    (void)since_progress_.untouched.release();  // the real game's twin, not this copy's to ask or to end
+    since_progress_ = {};
+    probing_ = true;
+    game_.wait_until([&] { return ended(); }, shown_at + Quick_Grace - game_.trace.now);
+    const auto hint = standing();
+    if (ended() || !hint || hint->text != text) return true;
+    untouched().make();
+    const Try done = attempt(*hint);
+    bool came = done.end != Try::End::Rubbed_In_Vain;
+    if (done.end == Try::End::Followed) {
+        // What a try sets going may take a moment to show.
+        came = comes_within(done.tap_took() ? Taking{} : done.taking, Quick_Judged);
+    }
+    since_progress_ = {};
+    return came;
+}
+
+// It passes if its own try came to something within the grace, or if a try begun then does: what it shows may take a
+// moment to come in. Else it stood untakeable for longer, unless its step stands in the table.
+std::string Follower::judge_quick(Following& result, bool came, bool& forgive) {
+    const Quick quick = std::move(*quick_);
+    quick_.reset();
+    forgive = false;
+    if (came && quick.first_of_run && *quick.tried_at <= quick.shown_at + Quick_Grace + 1e-6) return {};
+    if (quick.probe->answer()) {
+        forgive = !came;
+        return {};
+    }
+    if (options_.shown_in_a_pause.contains({name_, quick.step})) {
+        result.paused.insert({name_, quick.step});
+        forgive = !came;
+        return {};
+    }
+    return fmt::format("{} step {}: `hint {}` showed at {:.2f} s, {}, and a try begun {} s later came to nothing",
+                       name_, quick.step, quick.text, quick.shown_at,
+                       quick.touches_off ? "while touches were off" : "before what it shows could be taken",
+                       Quick_Grace);
+}
+
+void Follower::pause(double seconds) {
+    if (!options_.quick || probing_) return game_.wait(seconds);
+    game_.wait_until([&] { return ended() || (quick_due() && hint_on_screen()); }, seconds);
+}
+
 // ---- The loop ----
 
 Wait Follower::wait_for_hint() {
-    const auto seen = [&] { return ended() || (ready() && standing() && hint_on_screen()); };
+    const auto seen = [&] { return ended() || ((ready() || quick_due()) && standing() && hint_on_screen()); };
     if (game_.wait_until(seen, newest() ? Hint_Wait : First_Hint_Wait)) return Wait::Shown;
     if (!standing()) return Wait::None;
     if (game_.wait_until(seen, Unseen_Wait)) return Wait::Shown;
@@ -944,6 +1222,7 @@ bool Follower::follow_pushed(Following& result) {
     }
     const Following over = Follower(game_, options_, scene_).run();
     for (const auto& [step, gestures] : over.unhinted) result.unhinted[step] += gestures;
+    result.paused.insert(over.paused.begin(), over.paused.end());
     result.fault = over.fault;
     if (result.fault.empty() && director().front() != scene_) {
         result.fault = fmt::format("{} step {}: pushed {}, which never came back", name_, step_, pushed);
@@ -967,18 +1246,23 @@ std::string Follower::wrong_ending() const {
 
 void Follower::follow(Following& result) {
     double give_up = game_.trace.now + Patience;
-    const auto afresh = [&] { since_progress_ = {}; };
+    const auto afresh = [&] {
+        since_progress_ = {};
+        if (quick_ && quick_->tried_at) quick_.reset();  // it came to something
+    };
     const auto nothing_came = [&](const char* how) {
         const std::vector<Followed>& tried = since_progress_.tried;
         const bool same = std::ranges::all_of(tried, [&](const Followed& one) { return one.text == tried[0].text; });
-        return fmt::format("{} step {}: `hint {}` {}{}, and nothing came of it{}", name_, tried.back().step,
+        return fmt::format("{} step {}: `hint {}` {}{}, and nothing came of it{}{}", name_, tried.back().step,
                            tried.back().text,
                            same ? "was followed" : "and the hints before it were each followed once,",
-                           tried.size() > 1 ? fmt::format(" {} times in a row", tried.size()) : "", how);
+                           tried.size() > 1 ? fmt::format(" {} times in a row", tried.size()) : "", how,
+                           tried.back().landed.empty() ? "" : "; the finger went " + tried.back().landed);
     };
 
     while (result.fault.empty()) {
         if (ended()) {
+            quick_.reset();
             if (director().front() == scene_ || !director().keeps(*scene_)) break;
             since_progress_.untouched.reset();  // the twin would cover a screen that it never pushes
             const double pushed_at = game_.trace.now;
@@ -994,6 +1278,7 @@ void Follower::follow(Following& result) {
         }
         const Wait hinted = wait_for_hint();
         if (ended()) continue;
+        if (hinted == Wait::Shown && quick_due()) begin_quick();
         if (hinted == Wait::Unseen) {
             result.fault = fmt::format("{} step {}: `hint {}` stands, and has not shown for {} s", name_, game_.step(),
                                        standing()->text, Hint_Wait + Unseen_Wait);
@@ -1002,7 +1287,14 @@ void Follower::follow(Following& result) {
         // Once a hint shows after a try, or none stands: whether something came of the tries since the last that
         // did.
         if (since_progress_.unjudged || (hinted == Wait::None && !since_progress_.tried.empty())) {
-            if (came_to_something(since_progress_.taken)) afresh();
+            const bool came = came_to_something(since_progress_.taken);
+            if (quick_ && quick_->tried_at) {
+                bool forgive = false;
+                result.fault = judge_quick(result, came, forgive);
+                if (!result.fault.empty()) break;
+                if (forgive && !since_progress_.tried.empty()) since_progress_.tried.pop_back();
+            }
+            if (came) afresh();
             since_progress_.unjudged = false;
             if (std::ssize(since_progress_.tried) >= Tries) {
                 result.fault = nothing_came("");
@@ -1020,7 +1312,12 @@ void Follower::follow(Following& result) {
             afresh();
             continue;
         }
-        if (!ready() || !standing() || !hint_on_screen()) continue;  // it may have gone while a change was looked at
+        // It may have gone while a change was looked at.
+        if (!(ready() || quick_pending()) || !standing() || !hint_on_screen()) continue;
+        if (quick_pending()) {
+            quick_->tried_at = game_.trace.now;
+            quick_->first_of_run = since_progress_.tried.empty();
+        }
 
         untouched().make();  // the last moment at which the game is as it was
         const Try done = attempt(*standing());
@@ -1035,13 +1332,13 @@ void Follower::follow(Following& result) {
             case Try::End::Rubbed_In_Vain:
                 since_progress_.tried.push_back(done.last);
                 since_progress_.start_from_here();
-                game_.wait(After_Nothing);
+                pause(After_Nothing);
                 continue;
             case Try::End::Followed:
                 since_progress_.tried.push_back(done.last);
                 since_progress_.unjudged = true;
                 if (!done.tap_took()) since_progress_.taken.add(done.taking);
-                game_.wait(since_progress_.tried.size() > 1 ? After_Nothing : After_Progress);
+                pause(since_progress_.tried.size() > 1 ? After_Nothing : After_Progress);
                 continue;
         }
     }

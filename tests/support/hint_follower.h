@@ -2,7 +2,11 @@
 // to show, and it reads what that hint asks of the finger from the trace's `hint` line. A hint stands from that line
 // until the trace says `hint off`. The loop, in the order that it applies its rules:
 //
-// 1. It waits for a hint that stands and shows. A screen's first may take a while.
+// 1. It waits for a hint that stands and shows. A screen's first may take a while. On some runs the child is quick: it
+//    tries each new hint on the frame on which it first shows, touches on or not. What the hint shows must then be
+//    there to be taken within half a second: if that try comes to nothing, a try begun half a second after the hint
+//    showed, in a copy of the game left untouched since, must come to something, unless the step shows its hint in a
+//    pause on purpose. Its try in vain within that half second does not count.
 // 2. Once one shows after a try, or none stands, it judges the tries since the last that came to something, against
 //    a twin of the game left untouched since then: only what differs is what the child's gesture did. A hint followed
 //    three times in a row with nothing coming of it is a fault. The twin is a process forked as the first of those
@@ -11,7 +15,10 @@
 // 3. Only while no hint stands does the level's player make a gesture, and only once what the child followed came to
 //    something: a hint that led to nothing and went is a fault. So is one that stands and does not show.
 // 4. A try does what the hint's line shows: a tap, a drag along its path, a rub along its whole round, again and again
-//    while the hint stands. A new hint that shows while the finger is down takes over from where the finger is.
+//    while the hint stands. A new hint that shows while the finger is down takes over from where the finger is. On
+//    some runs each point of a try lands anywhere within a fingertip's spread of the point shown, the same for that
+//    point of that hint all run, and never off the screen. On some runs the child watches the hint's picture move
+//    first, and rubs as fast as the hand moves as drawn, or drags as fast as its glide.
 // 5. With a tool in hand, the finger carries it to the drag's end before a hint told meanwhile takes over, and there
 //    the newer hint must lead on from where it ended, or the drag must come to something by itself. On some runs the
 //    child turns to the newest hint at once instead, and that hint is judged by itself.
@@ -59,6 +66,8 @@ struct Following {
     std::string fault;
     // How many gestures the player made at each.
     std::map<Unhinted, int> unhinted;
+    // The steps, of those shown in a pause on purpose, where a quick try came to nothing for a while.
+    std::set<std::pair<std::string, int>> paused;
 };
 
 struct Follow_Options {
@@ -66,10 +75,19 @@ struct Follow_Options {
     bool misses = false;
     // Turns to a hint told along a drag with a tool at once, instead of carrying the tool to the drag's end first.
     bool turns_at_once = false;
+    // Lands each point of a try anywhere within this many points of the point that the hint shows, each the same for
+    // that hint all the run, as drawn from the seed: a fingertip's spread.
+    float spread = 0;
+    // The game's seed: the finger's spread is drawn from it, and a fault of the twin names it.
+    std::optional<std::uint32_t> seed{};
+    // Tries each new hint on the frame on which it first shows, touches on or not.
+    bool quick = false;
+    // Rubs and drags at the speed at which the hint's picture moves.
+    bool hands_pace = false;
     // Steps whose drag with a tool ends where nothing comes of it, told by their screen to lead on elsewhere.
     std::set<std::pair<std::string, int>> drags_led_elsewhere{};
-    // The game's seed, for a fault to name.
-    std::optional<std::uint32_t> seed{};
+    // Steps whose screen shows a hint during a pause on purpose, where a quick try may come to nothing.
+    std::set<std::pair<std::string, int>> shown_in_a_pause{};
     // How long, in real time, the twin that judges the tries may take to answer before that is a fault.
     double twin_answers_within = 60;
 };

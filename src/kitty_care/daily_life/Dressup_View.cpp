@@ -108,7 +108,8 @@ void Dressup_View::Main_Panel_Next_Prev() {
         shelf.button->scale = 0;
         shelf.button->run(back_out(scale_to(0.5, 1)));
     }
-    LDV_Hand->TapEffect({535 + Max_Gap_WIDTH, 780}, 1, 0.6, Endless, 90);
+    // On the first button's middle, where a fingertip beside the hand's still lands on it.
+    LDV_Hand->TapEffect({590 + Max_Gap_WIDTH, 786}, 1, 0.6, Endless, 90);
 }
 
 // ---- Choosing a category ----

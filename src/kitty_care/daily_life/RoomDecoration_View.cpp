@@ -173,10 +173,11 @@ void RoomDecoration_View::Commom_Tool_Done(Sprite& old_tool, Sprite& new_tool) {
 void RoomDecoration_View::Tool_Indication() {
     RDV_Hand->Hide_All();
     const auto glide = [this](Vec2 from, Vec2 to) { RDV_Hand->OneWayMove(from, to, 180, 0, 0.5, Endless); };
+    // From well inside what is taken, where a fingertip beside the hand's still takes it.
     if (const Sprite* thing = First_Untouched(junk); thing && step == Junk) {
-        glide(thing->position + Vec2{-10, 40}, dustbin->position + Vec2{-10, 100});
+        glide(thing->position + Vec2{-10, 0}, dustbin->position + Vec2{-10, 50});
     } else if (const Sprite* spot = First_Untouched(spots); spot && step == Mop) {
-        glide(mop->position + Vec2{0, 100}, spot->position + Vec2{0, 50});
+        glide(mop->position + Vec2{0, 40}, spot->position + Vec2{0, 50});
     }
 }
 

@@ -110,8 +110,9 @@ void Shopping_Bill_View::Bag_Hand_Move() {
 
 void Shopping_Bill_View::Tool_Indication() {
     if (step == Paying) return pointer->Glide(bill->position, {448, 307}, 1.2);
-    // The bag hangs 50 above the finger, so the finger ends that much below where the bag goes.
-    pointer->Glide(Current_Bag().on_counter->position, {130, 309}, 1.2);
+    // From the bag's middle, where a fingertip beside the pointer's still takes it. It hangs 50 above the finger, so
+    // the finger ends that much below where the bag goes.
+    pointer->Glide(Current_Bag().on_counter->position + Vec2{0, 75}, {130, 309}, 1.2);
 }
 
 // ---- Touches ----

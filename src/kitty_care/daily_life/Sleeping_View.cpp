@@ -48,7 +48,7 @@ Sleeping_View::Sleeping_View() : Bedroom({.first_step = Garbage, .panel_z = 5}) 
     pointer = &add<Pointer_Hint>({.z = 3});
     night = &add_sprite(kitty_asset("Sleep_Night_Image.png"), {.at = Screen_Centre, .z = 3, .opacity = 0});
 
-    Hint_After(0.5);
+    Hint_After(1.5);  // once the dustbin has come in: the junk cannot be taken before
     Touch_Duration(0.5);
     after(0.5, &Sleeping_View::Dustbin_Entry);
     after(0.4, &Sleeping_View::Preload_Sound);
@@ -147,9 +147,10 @@ void Sleeping_View::Hand_Indication_Call() {
         case Garbage:
             if (const Sprite* piece = First_Shown(garbage)) pointer->Point_At(piece->position);
             return;
-        case Mop: return pointer->Point_At(mop_thumb->position - Vec2{0, 20});  // on the handle, below its top edge
-        case Freshener: return pointer->Point_At(freshener_thumb->position + Vec2{0, 55});
-        case Mosquitoes: return pointer->Point_At(racket_thumb->position + Vec2{0, 15});
+        // Each tool well inside its picture, where a fingertip beside the pointer's still takes it.
+        case Mop: return pointer->Point_At(mop_thumb->position - Vec2{0, 70});
+        case Freshener: return pointer->Point_At(freshener_thumb->position + Vec2{0, 20});
+        case Mosquitoes: return pointer->Point_At(racket_thumb->position + Vec2{-25, 85});
         case Radio: return pointer->Point_At(radio_thumb->position + Vec2{15, 35});
         case To_Bed: return pointer->Point_At(Kitty_Home + Vec2{15, 245});
         case Blanket: return pointer->Point_At(blanket->position + Vec2{70, 0});

@@ -239,11 +239,7 @@ void Brush_Bath_Mouth_View::Tool_Indication() {
             }
             return;
         case Rinse_Hands: return Arrow_Over(Step_Finished() ? nullptr : basin->valve);
-        case Dry_Hands:
-            if (const Sprite* drop = First_Untouched(basin->drops)) {
-                Glide("BBM_TowelUse.png", 0.5, towel->position, drop->position);
-            }
-            return;
+        case Dry_Hands: return Glide("BBM_TowelUse.png", 0.5, towel->position, Drop_To_Dry()->position);
         case Germs:
             if (const Sprite* germ = First_Untouched(mouth.germs)) {
                 BBMV_Hand->TapEffect(germ->position_in(*this) + Vec2{-5, 20}, 0, Hint_Scale, Endless, Downwards);
@@ -259,7 +255,8 @@ void Brush_Bath_Mouth_View::Tool_Indication() {
         case Scrape_Tongue: return Glide("BBM_ToungCleanerUse.png", 0.5, tongue_cleaner->position, {320, 500});
         case Soap_Face: return Glide("BBM_SaopUse.png", Item_Scale, soap->position, {320, 800});
         case Shower_Face:
-            return BBMV_Hand->OneWayMove(shower->position + Vec2{0, 50}, {320, 650}, Downwards, 0, Hint_Scale, Endless);
+            // From the shower's middle, where a fingertip beside the hand's still takes it.
+            return BBMV_Hand->OneWayMove(shower->position, {320, 650}, Downwards, 0, Hint_Scale, Endless);
         case Dry_Face:
             if (!progress->Is_In()) Glide("BBM_TowelUse.png", 0.5, towel->position, {320, 800});
             return;
@@ -273,7 +270,7 @@ void Brush_Bath_Mouth_View::Tap_Indication() {
     switch (step) {
         case Wipe_Nose: return Arrow_Over(kitty->nose_dirt);
         case Soap_Hands: return Arrow_Over(First_Untouched(basin->bubbles));
-        case Dry_Hands: return Arrow_Over(First_Untouched(basin->drops));
+        case Dry_Hands: return Arrow_Over(Drop_To_Dry());
         case Toothpaste: return BBMV_Hand->Arrow1Indi({180, 400}, 0, Hint_Scale, Downwards, Endless, false);
         case Brush_Teeth:  // the finger rubs 244 right of the brush's head and 20 above it
             if (mouth.plaques[0]->tag != Done) return to_and_fro({478, 695}, {620, 695});
@@ -297,6 +294,12 @@ void Brush_Bath_Mouth_View::Tap_Indication() {
         case Dry_Face: return Rub_Face_Around(Face_Middle);
         default: return;
     }
+}
+
+// Once both are dry, the step still waits for one more move of the towel, so the hints stay on the last.
+const Sprite* Brush_Bath_Mouth_View::Drop_To_Dry() const {
+    const Sprite* drop = First_Untouched(basin->drops);
+    return drop ? drop : basin->drops.back();
 }
 
 // Where the round would leave the screen, it is shifted in: the spot where it starts then lies along its first leg.

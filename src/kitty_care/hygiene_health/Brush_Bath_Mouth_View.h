@@ -70,6 +70,7 @@ private:
     void Tap_Indication() override;
     void Glide(const char* image, double size, Vec2 from, Vec2 to, Ghost_Hint::Pace pace = {});
     void Arrow_Over(const Sprite* target);
+    const Sprite* Drop_To_Dry() const;
     void Rub_Face_Around(Vec2 finger);
 
     void Touch_Began() override;

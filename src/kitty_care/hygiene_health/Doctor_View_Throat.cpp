@@ -14,6 +14,13 @@ constexpr Rect Tongue_Area{200, 250, 240, 280};
 constexpr int Germ_Count = 20;
 constexpr int Top_Of_Tongue = 538;
 
+// A small place in her mouth, with a fingertip's spread about it: a tool that the finger brings beside where the hint
+// shows still reaches it.
+Rect About(const Rect& area) {
+    constexpr float Spread = 30;
+    return {area.x - Spread, area.y - Spread, area.width + 2 * Spread, area.height + 2 * Spread};
+}
+
 }  // namespace
 
 // ---- Building the scene ----
@@ -156,7 +163,7 @@ void Doctor_View_Throat::Toung_Click() {
 
 void Doctor_View_Throat::Hand_Object_End() {
     const Rect lens{held_tool->box().centre() + Vec2{-35, 0}, {70, 70}};
-    if (!lens.meets(Mouth_Area)) return;
+    if (!lens.meets(About(Mouth_Area))) return;
     Reset_Began();
     play_kitty_sound("move_sound.mp3");
     held_tool->set_z(1);  // it stays there, under the zoom view
@@ -240,7 +247,7 @@ void Doctor_View_Throat::End_Hunt(double wait) {
 
 void Doctor_View_Throat::Spray_Move() {
     const Rect box = held_tool->box();
-    if (!Rect{box.x - 35, box.top() - 50, 50, 20}.meets(Throat_Area)) return;
+    if (!Rect{box.x - 35, box.top() - 50, 50, 20}.meets(About(Throat_Area))) return;
     Reset_Hints();
     progress->bar.set_percent(progress->Percent() + 0.3);
     if (!spray_particle->active()) {

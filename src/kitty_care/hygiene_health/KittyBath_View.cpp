@@ -291,13 +291,14 @@ void KittyBath_View::Tool_Indication() {
                 ghost->Glide(kitty_asset("KBV_Use_Tool_1.png"), brush->position, dirt->position);
             }
             break;
-        case Tub_Tap: return pointer->Point_At(tub_tap->position + Vec2{0, -50});
+        // The taps' middles, where a fingertip beside the pointer's still turns them.
+        case Tub_Tap: return pointer->Point_At(tub_tap->position + Vec2{5, -10});
         case Into_Tub: return pointer->Point_At(standing_kitty->position + Vec2{50, 200});
         case Bubble_Bottle: return glide(*bottle, Bottle_Hold, kitty_asset("KBV_Use_Tool_2_1.png"), {321.71, 527.89});
         case Soap: return glide(*soap, Soap_Hold, kitty_asset("KBV_Use_Tool_3.png"), Soap_Ghost_End());
         case Sponge: return glide(*sponge, Sponge_Hold, kitty_asset("KBV_Use_Tool_4.png"), {299.52, 742.93});
         case Shower_On:
-        case Shower_Off: return pointer->Point_At(shower_tap->position + Vec2{-10, -50});
+        case Shower_Off: return pointer->Point_At(shower_tap->position + Vec2{-10, -10});
         case Toys:
             ghost->scale = Toy_Scale;
             for (int toy = 1; toy <= Toy_Count; ++toy) {
@@ -340,7 +341,9 @@ const Sprite* KittyBath_View::Next_Dry_Spot() const {
 Vec2 KittyBath_View::Soap_Ghost_End() const {
     const Rect on_face = Probe_Box_At(Soap_Face - Soap_Over_Work);
     for (std::size_t i = 0; i < foam.size(); ++i) {
-        if (foam[i]->tag != Soaped && foam_zones[i]->box().meets(on_face)) return Soap_Face;
+        // Over that spot's middle, where a fingertip beside the ghost's end still soaps it.
+        if (foam[i]->tag != Soaped && foam_zones[i]->box().meets(on_face))
+            return foam_zones[i]->position + Soap_Over_Work;
     }
     const Sprite* spot = Next_Dry_Spot();
     return spot ? spot->position + Soap_Over_Work : Soap_Face;

@@ -84,8 +84,10 @@ void KittyBath_View1::Tool_Indication() {
 // On the kitty's middle; the towel's, once no drop is left there, where it wipes the next one, about which the hand
 // sways once the towel is taken.
 Vec2 KittyBath_View1::Ghost_End() const {
-    if (step != Towel || First_Untouched_Under(drops, Probe_Box_At(Kitty_Middle - Towel_Over_Work)))
-        return Kitty_Middle;
+    if (step != Towel) return Kitty_Middle;
+    // Over the middle of a drop there, where a fingertip beside the ghost's end still wipes it.
+    if (const Sprite* under = First_Untouched_Under(drops, Probe_Box_At(Kitty_Middle - Towel_Over_Work)))
+        return under->position_in(*this) + Towel_Over_Work;
     const Sprite* drop = First_Untouched(drops);
     return drop ? drop->position_in(*this) + Towel_Over_Work : Kitty_Middle;
 }

@@ -10,7 +10,8 @@ using View = KittyRescue_View;
 constexpr std::array<Vec2, 6> Leg_Nails{
     {{203.6, 698.5}, {313.11, 662.94}, {435.42, 689.96}, {576.22, 680.01}, {705.64, 668.63}, {808.04, 708.45}}};
 constexpr std::array<Vec2, 3> Hand_Nails{{{331.6, 698.5}, {422.62, 712.72}, {506.53, 795.21}}};
-constexpr Size Blades{20, 20};
+// The jaws reach a fingertip's spread about where the pointer puts them.
+constexpr Size Blades{60, 60};
 // A band-aid is carried above the finger, so that the finger does not hide it.
 constexpr Vec2 BandAid_Lift{0, 50};
 

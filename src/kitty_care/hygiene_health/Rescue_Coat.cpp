@@ -36,6 +36,14 @@ constexpr std::array<BandAid, 4> BandAids{{
 }};
 enum BandAid_Tag { Stuck_On = Done, Pulled_Off };
 
+// What a tool reaches when it is let go on a wound: a fingertip's spread about it too, as the finger lets go beside
+// where the hint shows.
+Rect Let_Go_Reach(const Node& tool) {
+    constexpr float Spread = 30;
+    const Rect box = tool.box();
+    return {box.x - Spread, box.y - Spread, box.width + 2 * Spread, box.height + 2 * Spread};
+}
+
 }  // namespace
 
 Rescue_Coat::Rescue_Coat(Node& owner, Skeleton& stray) : kitty(stray) {
@@ -69,7 +77,7 @@ const Sprite* Rescue_Coat::Brush(const Node& tool) {
 }
 
 std::optional<Rescue_Coat::Squeeze> Rescue_Coat::Cream(const Node& tool) {
-    Sprite* marker = First_Untouched_Under(wound_markers, tool.box());
+    Sprite* marker = First_Untouched_Under(wound_markers, Let_Go_Reach(tool));
     if (!marker) return {};
     marker->tag = Done;
     const int cut = Index_Of(wound_markers, marker);
@@ -83,7 +91,7 @@ const Sprite* Rescue_Coat::Wipe(const Node& tool) {
 }
 
 const Sprite* Rescue_Coat::Stick_BandAid(const Node& tool) {
-    Sprite* band_aid = First_Untouched_Under(band_aids, tool.box());
+    Sprite* band_aid = First_Untouched_Under(band_aids, Let_Go_Reach(tool));
     if (!band_aid) return nullptr;
     band_aid->tag = Stuck_On;
     band_aid->run(show(), jump_by(0.5, {}, 20));

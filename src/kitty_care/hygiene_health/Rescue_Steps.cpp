@@ -64,9 +64,9 @@ const std::array<View::Plan, View::Row_Count> View::Plans{{
     // Clock
     {},
     // BandAids_Off
-    {.pointer = Target(0, -20), .touched = &View::Pull_BandAid},
+    {.pointer = Target(), .touched = &View::Pull_BandAid},  // on its middle
     // Foot
-    {.tap_area = {231.25, 166.93, 150, 70}, .pointer = At(318.29, 173.25), .touched = &View::Open_NailPopup,
+    {.tap_area = {231.25, 166.93, 150, 70}, .pointer = At(306.25, 201.93), .touched = &View::Open_NailPopup,
      .hand_over = Bring_Tool},
     // Nail_Cutter
     {.tool = {.thumb = "KRV_NailCutter_Thumb.png", .on_plate = {300.31, 228.6},
@@ -87,9 +87,9 @@ const std::array<View::Plan, View::Row_Count> View::Plans{{
     // Nails_Close
     {.hand_over = {.work = &View::Ready_Nail_Tools}},
     // Hand
-    {.tap_area = {180.91, 404.16, 80, 90}, .pointer = At(203.95, 455.36), .touched = &View::Open_NailHandPopup},
+    {.tap_area = {180.91, 404.16, 80, 90}, .pointer = At(220.91, 449.16), .touched = &View::Open_NailHandPopup},
     // Ear
-    {.tap_area = {409.6, 747.2, 50, 90}, .pointer = At(427.52, 785.94), .touched = &View::Open_EarPopup,
+    {.tap_area = {399.6, 747.2, 70, 90}, .pointer = At(434.6, 792.2), .touched = &View::Open_EarPopup,
      .hand_over = Bring_Tool},
     // Magnifier
     {.tool = {.thumb = "KRV_Spect_Thumb.png", .on_plate = {338.71, 212.95},
@@ -111,7 +111,8 @@ const std::array<View::Plan, View::Row_Count> View::Plans{{
     // Thermometer
     {.tool = {.thumb = "KRV_Thermometer_Thumb.png", .on_plate = {313.11, 215.8},
               .image = "KRV_Thermometer_Use.png", .grip = {{0.9, 0.5}}},
-     .ghost = At(319.15, 655.04), .pointer = At(469.73, 644.68), .released = &View::Thermometer_Action,
+     // Where the thermometer's tip lies well inside her mouth.
+     .ghost = At(359.15, 680), .pointer = At(469.73, 670), .released = &View::Thermometer_Action,
      .hand_over = Swap_Tools},
     // Water
     {.tool = {.thumb = "KRV_Water_Glass_Thumb_2.png", .on_plate = {308.84, 258.46},
