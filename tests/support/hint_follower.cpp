@@ -20,6 +20,7 @@
 
 #include "shell/activity/Held_Tool.h"
 #include "shell/activity/Hints.h"
+#include "support/hint_checks.h"
 #include "support/player.h"
 
 namespace harness {
@@ -512,8 +513,8 @@ std::optional<Shown_Hint> Follower::standing(std::size_t after) const {
 
 Change Follower::change_since(const Twin& twin, const Taking& ignored, const Screen_State* since) const {
     const Screen_State now = read_screen(game_);
-    Change change =
-        difference(now, twin.at(game_.trace.now), ignored, [&](const Node* node) { return twin.born_before(node); });
+    Change change = difference(now, twin.at(hint_check("twin") ? game_.trace.now : 0), ignored,
+                               [&](const Node* node) { return twin.born_before(node); });
     if (!since) return change;
     const Change lately =
         difference(now, *since, ignored, [&](const Node* node) { return since->tags.contains(node); });
@@ -658,7 +659,7 @@ void Follower::drag_end(const Shown_Hint& hint, Try& now, int depth) {
     lift();
     Taking ignored = taken_since_progress_;
     ignored.add(now.taking);
-    if (comes_within(ignored, After_Drop)) return;
+    if (comes_within(ignored, After_Drop) || !hint_check("drag-end-leads-on")) return;
     now.end = Try::End::Fault;
     now.fault = fmt::format(
         "{} step {}: `hint {}` ends at ({:.0f}, {:.0f}), where nothing comes of it, and `hint {}`, "
@@ -778,14 +779,14 @@ void Follower::hand_over(Following& result, bool holding) {
 
 bool Follower::follow_pushed(Following& result) {
     const std::string pushed = game_.screen_name();
-    if (!game_.activity()) {
+    if (hint_check("pushed-a-menu") && !game_.activity()) {
         result.fault = fmt::format("{} step {}: pushed the menu {}", name_, step_, pushed);
         return false;
     }
     const Following over = Follower(game_, options_, scene_).run();
     for (const auto& [step, gestures] : over.unhinted) result.unhinted[step] += gestures;
     result.fault = over.fault;
-    if (result.fault.empty() && director().front() != scene_) {
+    if (hint_check("never-came-back") && result.fault.empty() && director().front() != scene_) {
         result.fault = fmt::format("{} step {}: pushed {}, which never came back", name_, step_, pushed);
     }
     return result.fault.empty();
@@ -837,13 +838,13 @@ Following Follower::run() {
             continue;
         }
         step_ = game_.step();
-        if (game_.trace.now >= give_up) {
+        if (hint_check("patience") && game_.trace.now >= give_up) {
             result.fault = fmt::format("{} did not end in 20 minutes, at step {}", name_, step_);
             break;
         }
         const Wait hinted = wait_for_hint();
         if (ended()) continue;
-        if (hinted == Wait::Unseen) {
+        if (hint_check("unseen") && hinted == Wait::Unseen) {
             result.fault = fmt::format("{} step {}: `hint {}` stands, and has not shown for {} s", name_, game_.step(),
                                        standing()->text, Hint_Wait + Unseen_Wait);
             break;
@@ -852,7 +853,7 @@ Following Follower::run() {
         if (!since_progress_ || tried || (hinted == Wait::None && !in_vain.empty())) {
             if (since_progress_ && came_to_something(*since_progress_, taken_since_progress_)) afresh();
             tried = false;
-            if (std::ssize(in_vain) >= Tries) {
+            if (hint_check("nothing-came") && std::ssize(in_vain) >= Tries) {
                 result.fault = nothing_came("");
                 break;
             }
@@ -861,7 +862,7 @@ Following Follower::run() {
         }
         if (hinted == Wait::None) {
             // The player takes over only once what the child has followed has come to something.
-            if (!in_vain.empty()) {
+            if (hint_check("led-to-nothing") && !in_vain.empty()) {
                 result.fault = nothing_came(", and then it went");
                 break;
             }
@@ -896,7 +897,7 @@ Following Follower::run() {
         }
     }
     game_.lift_all();
-    if (result.fault.empty()) result.fault = wrong_ending();
+    if (hint_check("wrong-ending") && result.fault.empty()) result.fault = wrong_ending();
     return result;
 }
 
