@@ -107,6 +107,42 @@ bool seen_through(const Node& node) {
     return node.opacity > 0;
 }
 
+bool of_a_hint(const Node& node) {
+    for (const Node* part = &node; part; part = part->parent()) {
+        if (dynamic_cast<const Ghost_Hint*>(part) || dynamic_cast<const Pointer_Hint*>(part) ||
+            sort_of(part) == "hand" || sort_of(part) == "arrow" ||
+            std::ranges::any_of(part->children(), [](const auto& child) { return Watches_A_Hint(*child); }))
+            return true;
+    }
+    return false;
+}
+
+// The smallest picture of the screen under that point, leaving out the hints' own and the backgrounds: what a hint
+// there shows.
+const Sprite* under(const Game& game, Vec2 point) {
+    const Sprite* best = nullptr;
+    float least = Design_Size.width * Design_Size.height / 4;
+    for (const Sprite* sprite : game.all<Sprite>()) {
+        if (sprite->image_path().empty() || !seen_through(*sprite) || of_a_hint(*sprite)) continue;
+        const Rect box = sprite->box_in(game.screen());
+        if (box.contains(point) && box.width * box.height < least) {
+            best = sprite;
+            least = box.width * box.height;
+        }
+    }
+    return best;
+}
+
+// For a point moved a little: whether it still lies on what it showed.
+std::string still_on(const Game& game, const char* which, Vec2 from, Vec2 to) {
+    const Sprite* thing = under(game, from);
+    if (!thing) return fmt::format(", its {} on no picture", which);
+    const Rect box = thing->box_in(game.screen());
+    const std::string& path = thing->image_path();
+    return fmt::format(", its {} on {} ({:.0f} x {:.0f}) {}", which, path.substr(path.rfind('/') + 1), box.width,
+                       box.height, box.contains(to) ? "and still on it" : "and moved off it");
+}
+
 // Towards the middle of the screen, so that a moved point stays on it.
 Vec2 inwards(Vec2 point, float by) {
     return {(point.x < Screen_Centre.x ? 0.8F : -0.8F) * by, (point.y < Screen_Centre.y ? 0.6F : -0.6F) * by};
@@ -330,7 +366,12 @@ void Hint_Mutant::told(Game& game, std::size_t line, const Node* picture) {
     }
     if (now != text) {
         game.trace.rewrite(line, now);
-        applied(fmt::format("{} step {}: `hint {}` told as `hint {}`", screen, step, text, now));
+        std::string on;
+        if ((kind == "both-fingertip" || kind == "line-fingertip") && !told.points.empty()) {
+            on = still_on(game, "start", told.points.front(), changed.points.front());
+            if (told.points.size() > 1) on += still_on(game, "end", told.points.back(), changed.points.back());
+        }
+        applied(fmt::format("{} step {}: `hint {}` told as `hint {}`{}", screen, step, text, now, on));
     }
 }
 
