@@ -9,9 +9,11 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <iterator>
 #include <sstream>
 #include <stdexcept>
 
+#include "engine/sdl/picture_rows.h"
 #include "shell/Hint_Gesture.h"
 #include "shell/activity/Hints.h"
 #include "support/game.h"
@@ -133,14 +135,31 @@ const Sprite* under(const Game& game, Vec2 point) {
     return best;
 }
 
-// For a point moved a little: whether it still lies on what it showed.
+// Whether the sprite's own picture is drawn at that point of the screen, nearly opaque: not a clear corner of its box.
+bool drawn_at(const Game& game, const Sprite& sprite, Vec2 point) {
+    const Vec2 local = sprite.to_local(game.screen().to_world(point));
+    if (!Rect({0, 0}, sprite.size).contains(local)) return false;
+    std::ifstream file(baked_assets() + '/' + sprite.image_path(), std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(file), {}};
+    engine::sdl::PictureRows rows(bytes, false);
+    if (!rows.usable()) return false;
+    // From the top left of the picture, in its pixels.
+    const int x = std::clamp(static_cast<int>(local.x / sprite.size.width * rows.width()), 0, rows.width() - 1);
+    const int y =
+        std::clamp(static_cast<int>((1 - local.y / sprite.size.height) * rows.height()), 0, rows.height() - 1);
+    std::vector<std::uint32_t> row(static_cast<std::size_t>(rows.width()));
+    for (int at = 0; at <= y; ++at) rows.read(row);
+    return row[static_cast<std::size_t>(x)] >> 24 >= 128;  // R, G, B, A as a little-endian word
+}
+
+// For a point moved a little: whether it still lies on what it showed, as drawn.
 std::string still_on(const Game& game, const char* which, Vec2 from, Vec2 to) {
     const Sprite* thing = under(game, from);
     if (!thing) return fmt::format(", its {} on no picture", which);
     const Rect box = thing->box_in(game.screen());
     const std::string& path = thing->image_path();
     return fmt::format(", its {} on {} ({:.0f} x {:.0f}) {}", which, path.substr(path.rfind('/') + 1), box.width,
-                       box.height, box.contains(to) ? "and still on it" : "and moved off it");
+                       box.height, drawn_at(game, *thing, to) ? "and still on it" : "and moved off it");
 }
 
 // Towards the middle of the screen, so that a moved point stays on it.
@@ -182,7 +201,6 @@ struct Look {
 
 // The hint that the mutant acts on: the last told, as long as no other is told after it.
 struct Hint_Mutant::Target {
-    std::size_t line = 0;
     std::string original;
     long told_at = 0;
     Node* picture = nullptr;
@@ -259,18 +277,19 @@ void Hint_Mutant::applied(const std::string& what) {
 
 void Hint_Mutant::read_lines(Game& game) {
     const auto& lines = game.trace.lines();
+    read_ = std::min(read_, lines.size());  // `replay` clears the trace after each command
     Node* picture = director().front() ? watched(*director().front()) : nullptr;
     for (; read_ < lines.size(); ++read_) {
         if (lines[read_].kind != "hint") continue;
         if (lines[read_].text != "off") {
             told(game, read_, picture);
-        } else if (target_ && read_ > target_->line) {
+        } else if (target_) {
             target_->off = true;
         }
     }
 }
 
-void Hint_Mutant::told(Game& game, std::size_t line, const Node* picture) {
+void Hint_Mutant::told(Game& game, std::size_t line, Node* picture) {
     const std::string text = game.trace.lines()[line].text;
     if (!game.activity()) {
         target_.reset();
@@ -300,10 +319,9 @@ void Hint_Mutant::told(Game& game, std::size_t line, const Node* picture) {
         return;
     }
     target_ = std::make_unique<Target>();
-    target_->line = line;
     target_->original = text;
     target_->told_at = frames_;
-    target_->picture = const_cast<Node*>(picture);
+    target_->picture = picture;
 
     const Line told = parse(text);
     const std::string& kind = spec_->kind;
@@ -371,7 +389,8 @@ void Hint_Mutant::told(Game& game, std::size_t line, const Node* picture) {
             on = still_on(game, "start", told.points.front(), changed.points.front());
             if (told.points.size() > 1) on += still_on(game, "end", told.points.back(), changed.points.back());
         }
-        applied(fmt::format("{} step {}: `hint {}` told as `hint {}`{}", screen, step, text, now, on));
+        applied(fmt::format("{} step {}: `hint {}`, shown by the {}, told as `hint {}`{}", screen, step, text, sort,
+                            now, on));
     }
 }
 

@@ -52,7 +52,7 @@ private:
     Hint_Mutant(std::optional<Spec> spec, std::string census, Size frame);
 
     void read_lines(Game& game);
-    void told(Game& game, std::size_t line, const Node* picture);
+    void told(Game& game, std::size_t line, Node* picture);
     std::string changed_line(const Game& game, const std::string& text);
     void go_on(Game& game);
     void change_picture(Game& game);
