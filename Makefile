@@ -12,7 +12,7 @@ CHECK_PACKAGES := clang-format clang-tidy
 
 SOURCES = $(shell find src tests tools bench -name '*.cpp' -o -name '*.h')
 
-.PHONY: build play test check bench soak format clean configure sanitized coverage
+.PHONY: build play test check bench soak format clean configure sanitized coverage mutants
 
 build: configure
 	cmake --build --preset release -j $(JOBS)
@@ -61,3 +61,8 @@ sanitized: configure
 coverage: configure
 	cmake --build --preset release -j $(JOBS) --target assets
 	tools/hint-coverage --jobs $(JOBS)
+
+# Hints made to mislead a child, one screen and one way at a time, and those of them that the hint tests let pass.
+mutants: build
+	@tools/install-packages python3
+	tools/mutants --jobs $(JOBS)

@@ -57,6 +57,7 @@ Game::Game(const Options& options)
         .seed = options.seed,
         .journal = [this](Entry entry, std::string_view text) { trace.add(kind_of(entry), text); },
     });
+    mutant_ = Hint_Mutant::from_environment(options.screen);
 }
 
 Game::~Game() {
@@ -87,7 +88,9 @@ void Game::open(const std::string& class_name) {
 void Game::frame() {
     trace.now = static_cast<double>(++frames_) / Frames_A_Second;
     const auto start = std::chrono::steady_clock::now();
+    if (mutant_) mutant_->undo();
     engine_->step(1.0 / Frames_A_Second);
+    if (mutant_) mutant_->after_step(*this);
     last_step_seconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (watcher) watcher();
     if (interrupts_ && interrupts_()) throw Interruption{};

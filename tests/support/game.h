@@ -12,6 +12,7 @@
 
 #include "engine/engine.h"
 #include "shell/activity/Activity.h"
+#include "support/hint_mutant.h"
 #include "support/recording_host.h"
 
 namespace harness {
@@ -163,6 +164,8 @@ private:
     Graphics no_graphics_;
     Speaker no_speaker_;
     std::unique_ptr<Engine> engine_;
+    // What `TARNAVELLE_HINT_MUTANT` makes of the hints, if it is set.
+    std::unique_ptr<Hint_Mutant> mutant_;
     long frames_ = 0;
     double last_step_seconds_ = 0;
     std::map<int, Vec2> fingers_;

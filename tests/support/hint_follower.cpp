@@ -833,7 +833,7 @@ Twin& Follower::untouched() {
 bool Follower::came_to_something(const Taking& ignored, const Screen_State* since) {
     Twin& twin = untouched();
     const Screen_State now = read_screen(game_);
-    const Screen_State then = twin.at(game_.trace.now);
+    const Screen_State then = twin.at(hint_check("twin") ? game_.trace.now : 0);
     const auto born_before = [&](Node_Id node) { return twin.born_before(node); };
     // Where the game differs from its twin in what the twin saw change by itself, it goes as the twin's draws of
     // chance go, not as the child did: that counts for nothing, now or later.
@@ -993,7 +993,7 @@ void Follower::drag_end(const Shown_Hint& hint, Try& now, int depth) {
     lift();
     Taking ignored = since_progress_.taken;
     ignored.add(now.taking);
-    if (comes_within(ignored, After_Drop)) return;
+    if (comes_within(ignored, After_Drop) || !hint_check("drag-end-leads-on")) return;
     now.end = Try::End::Fault;
     now.fault = fmt::format(
         "{} step {}: `hint {}` ends at ({:.0f}, {:.0f}){}, where nothing comes of it, and `hint {}`, "
@@ -1216,7 +1216,7 @@ void Follower::hand_over(Following& result, bool holding) {
 
 bool Follower::follow_pushed(Following& result) {
     const std::string pushed = game_.screen_name();
-    if (!game_.activity()) {
+    if (hint_check("pushed-a-menu") && !game_.activity()) {
         result.fault = fmt::format("{} step {}: pushed the menu {}", name_, step_, pushed);
         return false;
     }
@@ -1224,7 +1224,7 @@ bool Follower::follow_pushed(Following& result) {
     for (const auto& [step, gestures] : over.unhinted) result.unhinted[step] += gestures;
     result.paused.insert(over.paused.begin(), over.paused.end());
     result.fault = over.fault;
-    if (result.fault.empty() && director().front() != scene_) {
+    if (hint_check("never-came-back") && result.fault.empty() && director().front() != scene_) {
         result.fault = fmt::format("{} step {}: pushed {}, which never came back", name_, step_, pushed);
     }
     return result.fault.empty();
@@ -1272,14 +1272,14 @@ void Follower::follow(Following& result) {
             continue;
         }
         step_ = game_.step();
-        if (game_.trace.now >= give_up) {
+        if (hint_check("patience") && game_.trace.now >= give_up) {
             result.fault = fmt::format("{} did not end in 20 minutes, at step {}", name_, step_);
             break;
         }
         const Wait hinted = wait_for_hint();
         if (ended()) continue;
         if (hinted == Wait::Shown && quick_due()) begin_quick();
-        if (hinted == Wait::Unseen) {
+        if (hint_check("unseen") && hinted == Wait::Unseen) {
             result.fault = fmt::format("{} step {}: `hint {}` stands, and has not shown for {} s", name_, game_.step(),
                                        standing()->text, Hint_Wait + Unseen_Wait);
             break;
@@ -1296,7 +1296,7 @@ void Follower::follow(Following& result) {
             }
             if (came) afresh();
             since_progress_.unjudged = false;
-            if (std::ssize(since_progress_.tried) >= Tries) {
+            if (hint_check("nothing-came") && std::ssize(since_progress_.tried) >= Tries) {
                 result.fault = nothing_came("");
                 break;
             }
@@ -1304,7 +1304,7 @@ void Follower::follow(Following& result) {
         }
         if (hinted == Wait::None) {
             // The player takes over only once what the child has followed has come to something.
-            if (!since_progress_.tried.empty()) {
+            if (hint_check("led-to-nothing") && !since_progress_.tried.empty()) {
                 result.fault = nothing_came(", and then it went");
                 break;
             }
@@ -1353,7 +1353,7 @@ Following Follower::run() {
                                    options_.seed ? fmt::format(", seed {}", *options_.seed) : "", lost.what());
     }
     game_.lift_all();
-    if (result.fault.empty()) result.fault = wrong_ending();
+    if (hint_check("wrong-ending") && result.fault.empty()) result.fault = wrong_ending();
     return result;
 }
 

@@ -30,6 +30,8 @@ public:
         if (on_line) on_line(lines_.back());
     }
     void clear() { lines_.clear(); }
+    // For a hint mutant: a line of this frame, told otherwise.
+    void rewrite(std::size_t line, std::string text) { lines_.at(line).text = std::move(text); }
     const std::vector<Line>& lines() const { return lines_; }
 
     // Of the lines of that kind whose text contains `part`.
