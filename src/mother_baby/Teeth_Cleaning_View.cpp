@@ -186,7 +186,8 @@ void Teeth_Cleaning_View::Tap_Indication() {
         case Spray: return Tip_Round(Nozzle(), {187.73, 527.97}, {338.77, 604.61}, {379.73, 462.4}, {517.97, 573.11});
         case Brush:
             if (tube_frame->tag != Used) return Arrow_Down({275.64, 427});
-            if (tool.thumb->visible) return Arrow_Down({294.4, 260});
+            // On the handle as drawn, low enough in its picture that a fingertip beside it still takes it.
+            if (tool.thumb->visible) return Arrow_Down({294.4, 219});
             return Hand_Round({142.51, 545.86}, {503.47, 549.26}, {525.65, 399.39}, {103.25, 421.53});
         case Tongue:
             if (tool.thumb->tag != Laid_On) return Arrow_Down({317.44, 515.2});
