@@ -167,8 +167,6 @@ Vec2 inwards(Vec2 point, float by) {
     return {(point.x < Screen_Centre.x ? 0.8F : -0.8F) * by, (point.y < Screen_Centre.y ? 0.6F : -0.6F) * by};
 }
 
-}  // namespace
-
 // What the picture shows, as far as a mutant changes it.
 struct Look {
     Vec2 position;
@@ -198,6 +196,8 @@ struct Look {
                visible == other.visible && rotation == other.rotation && image == other.image;
     }
 };
+
+}  // namespace
 
 // The hint that the mutant acts on: the last told, as long as no other is told after it.
 struct Hint_Mutant::Target {
