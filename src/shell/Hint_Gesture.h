@@ -30,6 +30,10 @@ void Tell_Hint(const Node& space, Node& shown_by, Hint_Gesture::Kind kind, std::
 // hint stands, so that the node it rides on, and what that holds, is known as a hint's picture until `End_Hint`.
 bool Watches_A_Hint(const Node& node);
 
+// The picture of the hint told last, standing or gone, while it is there: of all that `Watches_A_Hint` knows, the one
+// that a new line was last told for.
+const Node* Last_Hint_Picture();
+
 // For a picture that stays on as something else once its hint is over: the trace says `hint off` if it showed the hint
 // told last, and the picture is no hint's from then on.
 void End_Hint(const Node& shown_by);

@@ -498,6 +498,8 @@ public:
     std::vector<Told> told;
     std::vector<Hold> holds;
     std::vector<Lingered> lingered;
+    // Hints whose hand, arrow or pointer still showed a second after `hint off`, with no hint told since.
+    std::vector<Lingered> shown_after_off;
 
 private:
     std::optional<std::size_t> next_line() {
@@ -513,6 +515,7 @@ private:
         ++frames_;
         note_hold();
         note_end();
+        note_off();
         if (standing_ && stands(told[*standing_])) {
             see(told[*standing_]);
         } else {
@@ -630,6 +633,29 @@ private:
             lingered.push_back({last_->text, last_->step});
         }
         last_.reset();
+    }
+
+    // A second after `hint off`, with no hint told since and on the same screen, no hand, arrow or pointer shows: one
+    // that still does points a child at what is no longer asked, whether or not its step is done.
+    void note_off() {
+        const auto& lines = game_.trace.lines();
+        for (; offs_read_ < lines.size(); ++offs_read_) {
+            if (lines[offs_read_].kind != "hint") continue;
+            if (lines[offs_read_].text != "off") {
+                const Activity* activity = game_.activity();
+                told_last_ = {lines[offs_read_].text, activity ? game_.step() : 0};
+                off_.reset();
+            } else if (told_last_ && !off_) {
+                off_ = Went_Off{frames_, director().front() ? &game_.screen() : nullptr};
+            }
+        }
+        if (!off_ || frames_ - off_->at < 60) return;
+        const bool same_screen = game_.activity() && &game_.screen() == off_->screen;
+        off_.reset();
+        if (same_screen && hint_check("shows-after-off") &&
+            !hint_sights(game_, game_.engine().build_frame(), find_parts_).empty()) {
+            shown_after_off.push_back(*told_last_);
+        }
     }
 
     // The real carrying, against which a ghost and the silhouette are judged: the held tool's middle against the
@@ -785,6 +811,13 @@ private:
     long frames_ = 0;
     std::size_t ends_read_ = 0;
     std::optional<Last_Told> last_;
+    struct Went_Off {
+        long at = 0;
+        const Node* screen = nullptr;
+    };
+    std::size_t offs_read_ = 0;
+    std::optional<Lingered> told_last_;
+    std::optional<Went_Off> off_;
     bool looking_ = false;
     // The line that stands, and its screen.
     std::optional<std::size_t> standing_;
@@ -1240,7 +1273,7 @@ void judge_standing(const std::string& screen, Size shape, const Told& line, con
 // As a child sees a hint: on the screen and on top while it shows, standing until its step is done or another takes
 // its place, gone within a second of its step being done; a ghost or a place shows the tool that the finger takes.
 void judge_sight(const std::string& screen, Size shape, const std::vector<Told>& told, const std::vector<Hold>& holds,
-                 const std::vector<Lingered>& lingered, Tally& tally) {
+                 const std::vector<Lingered>& lingered, const std::vector<Lingered>& shown_after_off, Tally& tally) {
     const auto at = [&](int step, const std::string& text) {
         return fmt::format("{} step {} on {} x {}, `hint {}`", screen, step, shape.width, shape.height, text);
     };
@@ -1265,6 +1298,9 @@ void judge_sight(const std::string& screen, Size shape, const std::vector<Told>&
     for (const Lingered& one : lingered) {
         ADD_FAILURE() << at(one.step, one.text) << ": it still shows a second after its step was done";
     }
+    for (const Lingered& one : shown_after_off) {
+        ADD_FAILURE() << at(one.step, one.text) << ": a hand, arrow or pointer still shows a second after `hint off`";
+    }
 }
 
 class HintPictures : public testing::TestWithParam<std::string> {};
@@ -1278,6 +1314,7 @@ TEST_P(HintPictures, ShowWhereTheirLinesSayOnEachScreenShape) {
         std::vector<Told> told;
         std::vector<Hold> holds;
         std::vector<Lingered> lingered;
+        std::vector<Lingered> shown_after_off;
         {
             Onlooker onlooker(game);
             // Before each turn the child waits a while for a hint, as one that has done a step does.
@@ -1290,9 +1327,10 @@ TEST_P(HintPictures, ShowWhereTheirLinesSayOnEachScreenShape) {
             told = std::move(onlooker.told);
             holds = std::move(onlooker.holds);
             lingered = std::move(onlooker.lingered);
+            shown_after_off = std::move(onlooker.shown_after_off);
         }
         judge(GetParam(), shape, told, holds, tally);
-        judge_sight(GetParam(), shape, told, holds, lingered, tally);
+        judge_sight(GetParam(), shape, told, holds, lingered, shown_after_off, tally);
     }
     for (const Unjudged& row : unjudged()) {
         EXPECT_TRUE(row.screen != GetParam() || tally.used.contains(&row))

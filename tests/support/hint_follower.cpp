@@ -42,6 +42,9 @@ constexpr double Hint_Wait = 12;
 constexpr double First_Hint_Wait = 20;
 // How long a hint may stand, and not show, before that counts as a fault.
 constexpr double Unseen_Wait = 20;
+// How long a child waits, untouched, at a step that it is first left to do by itself, for a hint that may come after
+// all: one that comes only then has left it with nothing to follow meanwhile.
+constexpr double Long_Wait = 60;
 // How long a finger that has just taken a tool waits for the hint of where it goes.
 constexpr double Holding_Wait = 2;
 constexpr int Tries = 3;
@@ -654,6 +657,7 @@ private:
     // The loop, until the screen ends or there is a fault.
     void follow(Following& result);
     void hand_over(Following& result, bool holding);
+    std::string hint_after_long_wait(Following& result, double waited_from);
     // Follows a screen that this one has pushed, until it ends. False if it did not come back.
     bool follow_pushed(Following& result);
     // Why the screen ended as it did, if that was not by finishing.
@@ -718,6 +722,8 @@ private:
     Since_Progress since_progress_;
     // The steps where the finger has let go halfway.
     std::set<std::pair<std::string, int>> missed_;
+    // The steps left to the player once, where it was looked whether a hint comes after all.
+    std::set<std::pair<std::string, int>> left_;
     // Nodes that the twin has seen change by themselves: they count no more.
     std::set<Node_Id> restless_;
     // In a probe, which makes one patient try.
@@ -1197,6 +1203,20 @@ std::string Follower::follow_once() {
     return hint.text;
 }
 
+// The first time a step is left to the player, the child waits on, untouched: a step that does tell a hint is not one
+// without, and its hint must not come only after so long.
+std::string Follower::hint_after_long_wait(Following& result, double waited_from) {
+    if (probing_ || !hint_check("hint-after-long-wait") || !left_.insert({name_, game_.step()}).second) return {};
+    const int step = game_.step();
+    const auto shows = [&] { return ended() || game_.step() != step || (standing() && hint_on_screen()); };
+    const bool came = game_.wait_until(shows, waited_from + Long_Wait - game_.trace.now);
+    // A step that goes on or ends by itself, with no hint, was one without: the player was not needed there.
+    if (came && (ended() || game_.step() != step)) result.unhinted[{.screen = name_, .step = step}] += 0;
+    if (!came || ended() || game_.step() != step) return {};
+    return fmt::format("{} step {}: `hint {}` showed {:.1f} s after the child began to wait, with nobody touching",
+                       name_, step, standing()->text, game_.trace.now - waited_from);
+}
+
 void Follower::hand_over(Following& result, bool holding) {
     Unhinted here{.screen = game_.screen_name(), .step = game_.step(), .holding = holding};
     const bool misses = misses_here();
@@ -1276,6 +1296,7 @@ void Follower::follow(Following& result) {
             result.fault = fmt::format("{} did not end in 20 minutes, at step {}", name_, step_);
             break;
         }
+        const double waited_from = game_.trace.now;
         const Wait hinted = wait_for_hint();
         if (ended()) continue;
         if (hinted == Wait::Shown && quick_due()) begin_quick();
@@ -1308,6 +1329,8 @@ void Follower::follow(Following& result) {
                 result.fault = nothing_came(", and then it went");
                 break;
             }
+            if (result.fault = hint_after_long_wait(result, waited_from); !result.fault.empty()) break;
+            if (ended() || standing() || game_.step() != step_) continue;
             hand_over(result, false);
             afresh();
             continue;

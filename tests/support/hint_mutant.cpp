@@ -74,20 +74,16 @@ std::vector<std::string> split(const std::string& text) {
     return parts;
 }
 
-// The picture that `Tell_Hint` watches: that of the hint told last.
-Node* watched(Node& node) {
-    for (const auto& child : node.children()) {
-        if (Watches_A_Hint(*child)) return &node;
-    }
-    for (const auto& child : node.children()) {
-        if (Node* found = watched(*child)) return found;
-    }
-    return nullptr;
-}
-
 bool holds(const Node& tree, const Node* node) {
     if (&tree == node) return true;
     return std::ranges::any_of(tree.children(), [&](const auto& child) { return holds(*child, node); });
+}
+
+// The picture that `Tell_Hint` watches for the hint told last, if it is on the running screen. Earlier hints' pictures
+// keep their watches, and may stand before it in the tree.
+Node* watched(Node& scene) {
+    auto* picture = const_cast<Node*>(Last_Hint_Picture());
+    return picture && holds(scene, picture) ? picture : nullptr;
 }
 
 std::string sort_of(const Node* picture) {
