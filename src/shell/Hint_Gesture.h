@@ -30,6 +30,9 @@ void Tell_Hint(const Node& space, Node& shown_by, Hint_Gesture::Kind kind, std::
 // hint stands, so that the node it rides on, and what that holds, is known as a hint's picture until `End_Hint`.
 bool Watches_A_Hint(const Node& node);
 
+// Whether it is the watch of the hint told last, which rides on the picture that shows that hint.
+bool Watches_The_Last_Hint(const Node& node);
+
 // For a picture that stays on as something else once its hint is over: the trace says `hint off` if it showed the hint
 // told last, and the picture is no hint's from then on.
 void End_Hint(const Node& shown_by);

@@ -77,7 +77,7 @@ std::vector<std::string> split(const std::string& text) {
 // The picture that `Tell_Hint` watches: that of the hint told last.
 Node* watched(Node& node) {
     for (const auto& child : node.children()) {
-        if (Watches_A_Hint(*child)) return &node;
+        if (Watches_The_Last_Hint(*child)) return &node;
     }
     for (const auto& child : node.children()) {
         if (Node* found = watched(*child)) return found;
