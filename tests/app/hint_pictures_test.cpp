@@ -986,6 +986,21 @@ Finding check_drag(const Told& line, const Seen& seen) {
     return {"", where};
 }
 
+// How far a round reaches from its middle: its farthest point. A script or a child that goes the told round rubs
+// there, and a round told as a point, or wider than the hand goes, rubs elsewhere than it shows.
+float reach_of(std::span<const Vec2> round, Vec2 centre) {
+    float reach = 0;
+    for (const Vec2 point : round) reach = std::max(reach, distance(point, centre));
+    return reach;
+}
+
+// The told round reaches as far as the picture's point does.
+Finding check_reach(const Told& line, float shown, const std::string& where) {
+    const float told = reach_of(line.points, mean_of(line.points));
+    if (std::abs(shown - told) <= Near) return {"", where};
+    return {fmt::format("its round reaches {:.0f} points from its middle, and its line {:.0f}", shown, told), where};
+}
+
 // The middle of the places where it turns, over one round: the same for a sway, a loop and a walk that jumps back,
 // however long it lingers anywhere.
 Finding check_rub(const Told& line, const Seen& seen) {
@@ -997,8 +1012,13 @@ Finding check_rub(const Told& line, const Seen& seen) {
     }
     const std::size_t round = cycle_of(way, 2).value_or(way.size());
     const Vec2 centre = mean_of(std::span(way).last(round)) + usual_offset(seen);
-    return {distance(centre, mean_of(line.points)) <= Near ? "" : "the centre of its round is elsewhere",
-            "round " + text_of(centre)};
+    const std::string where = "round " + text_of(centre);
+    if (distance(centre, mean_of(line.points)) > Near) return {"the centre of its round is elsewhere", where};
+    if (!hint_check("rub-reach")) return {"", where};
+    // A pointer may stand still and sway its hand by itself.
+    const Vec2 offset = usual_offset(seen);
+    const float sway = reach_of(seen.offsets, offset);
+    return check_reach(line, std::max(reach_of(std::span(way).last(round), centre - offset), sway), where);
 }
 
 // The nearest time that the screen held that picture at that step, if it ever did. A ghost may show the tool as it
