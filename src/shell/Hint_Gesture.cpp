@@ -98,6 +98,10 @@ bool Watches_A_Hint(const Node& node) {
     return dynamic_cast<const Hint_Watch*>(&node) != nullptr;
 }
 
+const Node* Last_Hint_Picture() {
+    return Hint_Watch::last ? Hint_Watch::last->parent() : nullptr;
+}
+
 void End_Hint(const Node& shown_by) {
     Hint_Watch* watch = Hint_Watch::On(shown_by);
     if (!watch) return;

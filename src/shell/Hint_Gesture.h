@@ -29,6 +29,8 @@ void Tell_Hint(const Node& space, Node& shown_by, Hint_Gesture::Kind kind, std::
 // The node that `Tell_Hint` puts on a picture to watch it: part of no screen's own state. It stays there while a later
 // hint stands, so that the node it rides on, and what that holds, is known as a hint's picture until `End_Hint`.
 bool Watches_A_Hint(const Node& node);
+// The picture of the hint told last, while it is in the tree: of the pictures that carry a watch, the one that counts.
+const Node* Last_Hint_Picture();
 
 // For a picture that stays on as something else once its hint is over: the trace says `hint off` if it showed the hint
 // told last, and the picture is no hint's from then on.

@@ -74,15 +74,19 @@ std::vector<std::string> split(const std::string& text) {
     return parts;
 }
 
-// The picture that `Tell_Hint` watches: that of the hint told last.
-Node* watched(Node& node) {
+// The picture that `Tell_Hint` watches for the hint told last. Pictures of earlier hints keep their watches, so the
+// first found with one may be a ghost parked long since.
+Node* watched(Node& node, const Node* last) {
+    if (&node == last) return &node;
     for (const auto& child : node.children()) {
-        if (Watches_A_Hint(*child)) return &node;
-    }
-    for (const auto& child : node.children()) {
-        if (Node* found = watched(*child)) return found;
+        if (Node* found = watched(*child, last)) return found;
     }
     return nullptr;
+}
+
+Node* watched(Node& node) {
+    const Node* last = Last_Hint_Picture();
+    return last ? watched(node, last) : nullptr;
 }
 
 bool holds(const Node& tree, const Node* node) {
