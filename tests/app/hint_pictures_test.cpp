@@ -8,10 +8,10 @@
 // goes no farther from its line than while first looked at; its point is on the screen and nothing opaque of the
 // screen, but the tool in the child's hand, is drawn over it; it is drawn as opaque and as large as the game's own
 // faintest and smallest hints, but for a fade or a pulse; it shows in stretches that an eye can follow, not in
-// glimpses; and every point of its line is on the screen. It stands
-// until its step is done or a newer hint takes its place, or, told as a tool is held, until the child holding it does
-// what it showed, which must then get the step done; a second after its step is done, it is gone; and a ghost or a
-// place shows the picture of the tool that the finger takes. Each check has a name (support/hint_checks.h); a step
+// glimpses; and every point of its line is on the screen. It stands until its step is done or a newer hint takes its
+// place, or, told as a tool is held, until the child holding it does what it showed, which must then get the step
+// done; a second after its step is done, it is gone; and a ghost or a place shows the picture of the tool that the
+// finger takes. Each check has a name (support/hint_checks.h); a step
 // where one is not made stands in `unjudged()`, with why.
 #include <gtest/gtest.h>
 
