@@ -11,8 +11,8 @@
 // glimpses; and every point of its line is on the screen. It stands until its step is done or a newer hint takes its
 // place, or, told as a tool is held, until the child holding it does what it showed, which must then get the step
 // done; a second after its step is done, it is gone; and a ghost or a place shows the picture of the tool that the
-// finger takes. Each check has a name (support/hint_checks.h); a step
-// where one is not made stands in `unjudged()`, with why.
+// finger takes. Each check has a name (support/hint_checks.h); a step where one is not made stands in `unjudged()`,
+// with why.
 #include <gtest/gtest.h>
 
 #include <fmt/core.h>
