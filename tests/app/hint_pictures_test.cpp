@@ -7,11 +7,12 @@
 // And each hint as a child sees it, on every frame from its line until `hint off`, a newer line or its step done: it
 // goes no farther from its line than while first looked at; its point is on the screen and nothing opaque of the
 // screen, but the tool in the child's hand, is drawn over it; it is drawn as opaque and as large as the game's own
-// faintest and smallest hints, but for a fade or a pulse; and every point of its line is on the screen. It stands
-// until its step is done or a newer hint takes its place, or, told as a tool is held, until the child holding it does
-// what it showed, which must then get the step done; a second after its step is done, it is gone; and a ghost or a
-// place shows the picture of the tool that the finger takes. Each check has a name (support/hint_checks.h); a step
-// where one is not made stands in `unjudged()`, with why.
+// faintest and smallest hints, but for a fade or a pulse; it shows in stretches that an eye can follow, not in
+// glimpses; and every point of its line is on the screen. It stands until its step is done or a newer hint takes its
+// place, or, told as a tool is held, until the child holding it does what it showed, which must then get the step
+// done; a second after its step is done, it is gone; and a ghost or a place shows the picture of the tool that the
+// finger takes. Each check has a name (support/hint_checks.h); a step where one is not made stands in `unjudged()`,
+// with why.
 #include <gtest/gtest.h>
 
 #include <fmt/core.h>
@@ -53,6 +54,8 @@ namespace {
 constexpr float Near = 4;
 // Where a child's finger lands, from where it means to.
 constexpr float Fingertip = 20;
+// From one frame to the next, a picture that goes farther has leapt: it is another, or begins its way again.
+constexpr float Leap = 40;
 
 // ---- Pictures' pixels ----
 
@@ -556,9 +559,7 @@ private:
         const DrawList& drawn = game_.engine().build_frame();
         const bool hand = !line.whole || !line.by_tool();
         const bool tool_too = !line.whole || line.first < 0;
-        const std::optional<Sight> sight =
-            hand ? closest(hint_sights(game_, drawn, find_parts_), line.last_tip.value_or(line.points.front()))
-                 : std::nullopt;
+        const std::optional<Sight> sight = hand ? its_own(line, hint_sights(game_, drawn, find_parts_)) : std::nullopt;
         const std::optional<Tool_Sight> tool = tool_too ? tool_sight(game_, drawn, find_parts_) : std::nullopt;
         Look look;
         if (sight) {
@@ -787,6 +788,16 @@ private:
             if (distance(*from, frame->stands) > 1) return true;
         }
         return false;
+    }
+
+    // Of several pictures at once, the one that goes on from where it last showed. Once it has shown, another far from
+    // there and from every point of its line is another hint's, standing in for it while it is away: not its own.
+    static std::optional<Sight> its_own(const Told& line, const std::vector<Sight>& sights) {
+        std::optional<Sight> best = closest(sights, line.last_tip.value_or(line.points.front()));
+        if (!best || !line.last_tip || distance(best->tip, *line.last_tip) <= Leap) return best;
+        const bool on_its_line = std::any_of(line.points.begin(), line.points.end(),
+                                             [&](Vec2 point) { return distance(best->tip, point) <= Leap; });
+        return on_its_line ? best : std::nullopt;
     }
 
     // Of several pictures at once, the one that goes on from the last, or at first the nearest to the line.
@@ -1225,6 +1236,40 @@ std::string seconds_in(std::size_t frame) {
     return fmt::format("{:.1f} s", static_cast<double>(frame) / 60);
 }
 
+// A picture that shows only in glimpses, however often, cannot be followed: most of the frames on which it shows must
+// be in stretches of at least a quarter of a second. A hand that shows for a round and rests between, a ghost that
+// glides and waits, and a last stretch cut short as the line ends, pass. A picture that leaps is another, or begins
+// again: a stretch ends there too, as it does where a second hand stands in for a while.
+constexpr int Glimpse = 15;
+
+void judge_steady(const std::string& where, const Told& line) {
+    const bool tool = line.by_tool();
+    long shown = 0;
+    long glimpsed = 0;
+    long stretches = 0;
+    int run = 0;
+    std::optional<Vec2> last;
+    const auto stretch_ends = [&] {
+        if (run > 0 && run < Glimpse) glimpsed += run, ++stretches;
+        run = 0;
+    };
+    for (const Look& look : line.looks) {
+        if (!look.shows || look.tool != tool) {
+            stretch_ends();
+            last.reset();
+            continue;
+        }
+        if (last && distance(*last, look.point) > Leap) stretch_ends();
+        last = look.point;
+        ++run;
+        ++shown;
+    }
+    if (2 * glimpsed <= shown) return;
+    ADD_FAILURE() << where << ": it shows only in glimpses: " << glimpsed << " of the " << shown
+                  << " frames on which it shows are in " << stretches << " stretches shorter than "
+                  << fmt::format("{:.2f} s", Glimpse / 60.0);
+}
+
 // Each frame on which it stood: on its line, on the screen, on top, seen; and all of its points are on the screen.
 void judge_standing(const std::string& screen, Size shape, const Told& line, const std::vector<Hold>& holds,
                     Tally& tally) {
@@ -1260,6 +1305,7 @@ void judge_standing(const std::string& screen, Size shape, const Told& line, con
         ADD_FAILURE() << where << ": its picture is smaller than " << Smallest << " points for " << small.first
                       << " frames on end, from " << seconds_in(small.second);
     }
+    if (made("steady")) judge_steady(where, line);
     if (made("round-on-screen")) {
         for (const Vec2 point : line.points) {
             if (line.visible.contains(point)) continue;

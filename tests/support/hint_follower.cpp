@@ -880,11 +880,9 @@ Vec2 Follower::landing(const Shown_Hint& hint, std::size_t index, Vec2 point) co
             std::clamp(point.y + radius * std::sin(angle), area.y + 1, area.top() - 1)};
 }
 
+// Earlier hints' pictures keep their watches: the one that counts is the last told.
 const Node* Follower::hint_picture() const {
-    for (const Node* node : game_.all<Node>()) {
-        if (Watches_A_Hint(*node)) return node->parent();
-    }
-    return nullptr;
+    return Last_Hint_Picture();
 }
 
 // As a child sees it: for a drag, where the picture goes; for a rub, how its pose moves too, where it stays put. Known

@@ -215,6 +215,9 @@ struct Hint_Mutant::Saved {
     Look look;
     Node* lowered = nullptr;
     int z = 0;
+    // Its siblings of the same z that came after it: put back after it, so that the order of the screen's drawing and
+    // of its hints stays as the game left it.
+    std::vector<Node*> after{};
 };
 
 std::unique_ptr<Hint_Mutant> Hint_Mutant::from_environment(Size frame) {
@@ -253,7 +256,16 @@ void Hint_Mutant::undo() {
     saved_.reset();
     if (!director().keeps(*saved.scene) || !holds(*saved.scene, saved.picture)) return;
     saved.look.put_on(*saved.picture);
-    if (saved.lowered) saved.lowered->set_z(saved.z);
+    if (!saved.lowered) return;
+    saved.lowered->set_z(saved.z);
+    const Node& parent = *saved.lowered->parent();
+    for (Node* sibling : saved.after) {
+        if (!std::ranges::any_of(parent.children(), [&](const auto& child) { return child.get() == sibling; }) ||
+            sibling->z() != saved.z)
+            continue;
+        sibling->set_z(saved.z + 1);
+        sibling->set_z(saved.z);
+    }
 }
 
 void Hint_Mutant::after_step(Game& game) {
@@ -459,6 +471,11 @@ void Hint_Mutant::change_picture(Game& game) {
             for (const auto& child : screen.children()) lowest = std::min(lowest, child->z());
             saved.lowered = top;
             saved.z = top->z();
+            const auto& siblings = screen.children();
+            const auto self = std::ranges::find(siblings, top, &std::unique_ptr<Node>::get);
+            for (auto sibling = self + 1; sibling != siblings.end() && (*sibling)->z() == saved.z; ++sibling) {
+                saved.after.push_back(sibling->get());
+            }
             top->set_z(lowest - 1);
         }
     }
