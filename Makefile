@@ -65,4 +65,4 @@ coverage: configure
 # Hints made to mislead a child, one screen and one way at a time, and those of them that the hint tests let pass.
 mutants: build
 	@tools/install-packages python3
-	tools/mutants --jobs $(JOBS)
+	tools/mutants --jobs $(JOBS) $(MUTANTS)
