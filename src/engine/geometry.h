@@ -75,6 +75,8 @@ struct Rect {
         return !empty() && !other.empty() && x <= other.right() && other.x <= right() && y <= other.top() &&
                other.y <= top();
     }
+    // Larger by that much on every side.
+    constexpr Rect grown(float by) const { return {x - by, y - by, width + 2 * by, height + 2 * by}; }
     Rect joined(const Rect& other) const;
     Rect cut_to(const Rect& other) const;
 };

@@ -3,6 +3,7 @@
 #include "shell/Effects.h"
 #include "shell/Game_State.h"
 #include "shell/Hint_Gesture.h"
+#include "shell/activity/Targets.h"
 
 namespace game {
 namespace {
@@ -25,7 +26,6 @@ constexpr std::array<Food_Piece, 8> Food_Pieces{{
 // The arrow bobs between the two.
 constexpr Vec2 Arrow_Place{320, 390};
 constexpr Vec2 Arrow_Low{320, 380};
-constexpr float Fingertip = 30;  // a fingertip's spread about the tip
 
 Sprite& Add_Hidden(Node& screen, const std::string& image, Vec2 at, int z) {
     return screen.add_sprite(image, {.at = at, .scale = Item_Scale, .z = z, .visible = false});
@@ -74,7 +74,7 @@ void Baby_Bowl::Offer() {
 bool Baby_Bowl::Tapped_At(Vec2 point) const {
     const Vec2 low = Arrow_Tip(Arrow_Low);
     const float bob = Arrow_Tip(Arrow_Place).y - low.y;
-    const Rect tip{low.x - Fingertip, low.y - Fingertip, 2 * Fingertip, bob + 2 * Fingertip};
+    const Rect tip = Rect{low.x, low.y, 0, bob}.grown(Fingertip_Spread);
     return front.box().contains(point) || tip.contains(point);
 }
 

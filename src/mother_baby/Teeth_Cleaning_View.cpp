@@ -490,10 +490,8 @@ void Teeth_Cleaning_View::Injection_Action() {
     // The arrow is the drop zone, which is why no pending hint may move it. It stands where the finger goes, so the
     // needle must meet it as far from the arrow as the needle is from the finger.
     // A fingertip's spread about it counts too.
-    constexpr float Spread = 30;
-    const Rect arrow = TCV_Hand->Arrow().box();
-    const Rect zone{Vec2{arrow.x - Spread, arrow.y - Spread} + Needle_From_Finger(),
-                    {arrow.width + 2 * Spread, arrow.height + 2 * Spread}};
+    const Rect arrow = TCV_Hand->Arrow().box().grown(Fingertip_Spread);
+    const Rect zone{Vec2{arrow.x, arrow.y} + Needle_From_Finger(), Size{arrow.width, arrow.height}};
     if (!Needle().meets(zone)) return;
     Reset_Began();
     held_tool->run(move_to(0.5, {340, 300}));

@@ -19,11 +19,9 @@ constexpr double Linger = 1.2;  // of the pointer at its target
 
 // Each circle is a small place on her face, where the pointer points: a tool that a fingertip's spread beside it brings
 // there counts too.
-constexpr float Fingertip = 30;
-
 bool Meets_Circle(const Rect& box, Vec2 centre, float radius) {
     const Vec2 nearest{std::clamp(centre.x, box.x, box.right()), std::clamp(centre.y, box.y, box.top())};
-    return distance(nearest, centre) <= radius + Fingertip;
+    return distance(nearest, centre) <= radius + Fingertip_Spread;
 }
 
 // The spoon stands out by a wide screen's right edge, so what happens over it goes along, or it would miss it.

@@ -17,8 +17,7 @@ constexpr int Top_Of_Tongue = 538;
 // A small place in her mouth, with a fingertip's spread about it: a tool that the finger brings beside where the hint
 // shows still reaches it.
 Rect About(const Rect& area) {
-    constexpr float Spread = 30;
-    return {area.x - Spread, area.y - Spread, area.width + 2 * Spread, area.height + 2 * Spread};
+    return area.grown(Fingertip_Spread);
 }
 
 }  // namespace

@@ -39,9 +39,7 @@ enum BandAid_Tag { Stuck_On = Done, Pulled_Off };
 // What a tool reaches when it is let go on a wound: a fingertip's spread about it too, as the finger lets go beside
 // where the hint shows.
 Rect Let_Go_Reach(const Node& tool) {
-    constexpr float Spread = 30;
-    const Rect box = tool.box();
-    return {box.x - Spread, box.y - Spread, box.width + 2 * Spread, box.height + 2 * Spread};
+    return tool.box().grown(Fingertip_Spread);
 }
 
 }  // namespace

@@ -11,6 +11,10 @@ namespace game {
 // The tag of a target that has been dealt with, or of a tool whose job is over.
 inline constexpr int Done = 1;
 
+// How far from the point that a hint shows a child's finger may land, about 3 mm on a phone: what a hint points at
+// takes a touch that far beside it.
+inline constexpr float Fingertip_Spread = 30;
+
 // Rubs some opacity off a target. True if none is left, which makes it done.
 inline bool Wear_Off(Node& target, int opacity) {
     target.opacity = std::max(0, target.opacity - opacity);
