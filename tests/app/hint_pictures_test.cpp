@@ -449,6 +449,8 @@ struct Told {
     std::optional<Vec2> last_tip;
     // The take of the tool that the finger held as it was told, if it held one.
     std::optional<int> take;
+    // Told while the child was getting its step wrong on purpose, which may end it before it could be looked at.
+    bool in_a_miss = false;
 
     // What it showed by, once looked at whole: the tool's picture if no hand showed.
     bool by_tool() const { return first < 0 && tool_first >= 0; }
@@ -503,6 +505,7 @@ public:
     std::vector<Lingered> lingered;
     // Hints whose hand, arrow or pointer still showed a second after `hint off`, with no hint told since.
     std::vector<Lingered> shown_after_off;
+    bool missing = false;
 
 private:
     std::optional<std::size_t> next_line() {
@@ -516,7 +519,7 @@ private:
     // After every frame. The frames it waits run the watcher too, and a change of screen ends them with an exception.
     void look() {
         ++frames_;
-        note_hold();
+        if (director().front() == scene_) note_hold();
         note_end();
         note_off();
         if (standing_ && stands(told[*standing_])) {
@@ -525,6 +528,11 @@ private:
             standing_.reset();
         }
         if (looking_) return;
+        // A screen that this one has pushed, such as a kitchen, has hints of its own, judged on it.
+        if (director().front() != scene_) {
+            read_ = game_.trace.lines().size();
+            return;
+        }
         looking_ = true;
         const std::shared_ptr<void> done(nullptr, [this](void*) { looking_ = false; });
         while (const auto line = next_line()) {
@@ -536,6 +544,7 @@ private:
             now.told_at = game_.trace.now;
             now.visible = game_.visible_area();
             if (game_.holding()) now.take = takes_;
+            now.in_a_miss = missing;
             standing_ = told.size() - 1;
             screen_ = activity ? &game_.screen() : nullptr;
             if (stands(now)) see(now);
@@ -818,6 +827,7 @@ private:
     };
 
     Game& game_;
+    const Scene* scene_ = director().front();
     std::size_t read_ = 0;
     long frames_ = 0;
     std::size_t ends_read_ = 0;
@@ -1153,7 +1163,7 @@ void judge(const std::string& screen, Size shape, const std::vector<Told>& told,
             fmt::format("{} step {} on {} x {}: `hint {}`", screen, line.step, shape.width, shape.height, line.text);
         // A tap shows its place within a third of a second; a drag or a rub only once it has gone its way.
         if (!line.whole && !(line.text.starts_with("tap") && seen(line.frames).stands.size() >= 20)) {
-            if (judged(screen, line.step, "looked-at-whole", tally.used)) {
+            if (!line.in_a_miss && judged(screen, line.step, "looked-at-whole", tally.used)) {
                 ADD_FAILURE() << where << ", a newer hint took its place after " << line.looks.size()
                               << " frames, before it could be looked at whole";
             }
@@ -1369,6 +1379,57 @@ void judge_sight(const std::string& screen, Size shape, const std::vector<Told>&
     }
 }
 
+// The child that got its step wrong waits on, untouched. A hint that shows only after many seconds came too late to
+// tell it what it did wrong.
+void judge_hint_after_miss(Game& game, const std::vector<Told>& told, int step) {
+    const Scene* scene = director().front();
+    const std::size_t seen_lines = told.size();
+    const double from = game.trace.now;
+    const auto goes_on = [&] {
+        return told.size() > seen_lines || director().front() != scene || !game.activity() || game.step() != step;
+    };
+    if (game.wait_until(goes_on, 6) || !hint_check("late-after-a-miss")) return;
+    if (game.wait_until(goes_on, 60) && told.size() > seen_lines && told.back().step == step) {
+        ADD_FAILURE() << game.screen_name() << " step " << step << ": `hint " << told.back().text << "` showed "
+                      << fmt::format("{:.1f}", game.trace.now - from)
+                      << " s after the child got it wrong, with nobody touching";
+    }
+}
+
+// Before each turn the child waits a while for a hint, as one that has done a step does, from the step's start. Where
+// none comes, it gets the step wrong once: it takes up what the player would and lets go at once, for some hints show
+// only after a miss. A screen that this one pushes, such as a kitchen, is played through to come back.
+void play_as_a_child(Game& game, Onlooker& onlooker) {
+    const Scene* scene = director().front();
+    std::optional<int> missed;
+    for (double end = game.trace.now + 20 * 60;
+         director().keeps(*scene) && game.activity() && !game.level_complete() && game.trace.now < end;) {
+        if (director().front() != scene) {
+            game.play_until([&] { return director().front() == scene || !director().keeps(*scene); });
+            game.lift_all();
+            continue;
+        }
+        const int step = game.step();
+        // With the finger off, as a turn waits for the screen to make ready: the child waits afresh for its hint.
+        const auto new_step = [&] { return !game.activity() || (game.step() != step && !game.finger()); };
+        const std::size_t seen_lines = onlooker.told.size();
+        const bool hinted = game.wait_until(
+            [&] { return onlooker.told.size() > seen_lines || director().front() != scene || new_step(); }, 6);
+        if (director().front() != scene || new_step()) continue;
+        if (!hinted && !game.holding() && missed != step) {
+            onlooker.missing = true;
+            game.play_one_turn([&] {
+                if (game.holding()) missed = step;
+                return game.holding() || new_step();
+            });
+            onlooker.missing = false;
+            if (missed == step) judge_hint_after_miss(game, onlooker.told, step);
+            continue;
+        }
+        game.play_one_turn(new_step);
+    }
+}
+
 class HintPictures : public testing::TestWithParam<std::string> {};
 
 TEST_P(HintPictures, ShowWhereTheirLinesSayOnEachScreenShape) {
@@ -1376,20 +1437,13 @@ TEST_P(HintPictures, ShowWhereTheirLinesSayOnEachScreenShape) {
     for (const Size shape : Screen_Shapes) {
         Game game({.screen = shape});
         game.open(GetParam());
-        const Scene* scene = director().front();
         std::vector<Told> told;
         std::vector<Hold> holds;
         std::vector<Lingered> lingered;
         std::vector<Lingered> shown_after_off;
         {
             Onlooker onlooker(game);
-            // Before each turn the child waits a while for a hint, as one that has done a step does.
-            for (double end = game.trace.now + 20 * 60;
-                 director().front() == scene && game.activity() && !game.level_complete() && game.trace.now < end;) {
-                const std::size_t seen_lines = onlooker.told.size();
-                game.wait_until([&] { return onlooker.told.size() > seen_lines || director().front() != scene; }, 6);
-                game.play_one_turn();
-            }
+            play_as_a_child(game, onlooker);
             told = std::move(onlooker.told);
             holds = std::move(onlooker.holds);
             lingered = std::move(onlooker.lingered);

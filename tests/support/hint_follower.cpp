@@ -67,8 +67,9 @@ constexpr double Glance = 0.1;
 // within a while of letting go.
 constexpr double Drag_Rest = 0.5;
 constexpr double After_Drop = 1.5;
-// Frames of a player's carry, which takes 15 moves or more, after which a child who misses lets go.
-constexpr int Halfway_Carry = 4;
+// Frames of a player's carry after which a child who misses lets go: at once, for a tall thing such as a glass is
+// already where it goes after a few.
+constexpr int Carried_Before_A_Miss = 1;
 // How near to where a drag ended a hint that leads on from there passes.
 constexpr float Fingertip = 20;
 // A hint that first shows while touches are off, or before what it shows can be taken, must be takeable this soon.
@@ -1219,16 +1220,16 @@ void Follower::hand_over(Following& result, bool holding) {
     Unhinted here{.screen = game_.screen_name(), .step = game_.step(), .holding = holding};
     const bool misses = misses_here();
     int carried = 0;
-    // What the player takes, and the child who misses lets go of it halfway.
+    // What the player takes, and the child who misses lets go of it at once.
     game_.play_one_turn([&] {
         if (game_.holding() && here.took.empty()) {
             for (const Held_Tool* tool : game_.all<Held_Tool>()) {
                 if (tool->visible) here.took = tool->image_path().substr(tool->image_path().rfind('/') + 1);
             }
         }
-        return misses && game_.holding() && ++carried > Halfway_Carry;
+        return misses && game_.holding() && ++carried > Carried_Before_A_Miss;
     });
-    if (carried > Halfway_Carry) missed_.insert({name_, here.step});
+    if (carried > Carried_Before_A_Miss) missed_.insert({name_, here.step});
     ++result.unhinted[here];
 }
 

@@ -22,8 +22,8 @@
 // 5. With a tool in hand, the finger carries it to the drag's end before a hint told meanwhile takes over, and there
 //    the newer hint must lead on from where it ended, or the drag must come to something by itself. On some runs the
 //    child turns to the newest hint at once instead, and that hint is judged by itself.
-// 6. On some runs the child misses once at each step where it carries something, letting go halfway, and follows what
-//    shows next.
+// 6. On some runs the child misses once at each step where it carries something, letting go halfway along a hinted
+//    drag, or as soon as it has taken what no hint showed, and follows what shows next.
 // 7. It follows the screens that the screen pushes, and back, and the run must end as the screen finishes: the
 //    level-complete popup, the level's next screen, or for a pushed screen the one that pushed it, within 20 minutes.
 //
