@@ -72,5 +72,19 @@ TEST(HintMutants, MoveTheLineAndThePictureTogetherAtTheirStepOnly) {
     EXPECT_EQ(other_sort.hand.x, other_step.hand.x);
 }
 
+// `replay` clears the trace after each command; a hint told first thereafter is still the mutant's.
+TEST(HintMutants, ActOnAHintToldFirstAfterTheTraceIsCleared) {
+    Tapping_Hand::still_mark = false;
+    ::setenv("TARNAVELLE_HINT_MUTANT", "both-far Tapping_Hand -1 tap hand", 1);
+    Game game;
+    ::unsetenv("TARNAVELLE_HINT_MUTANT");
+    game.open("MainScreen");
+    game.wait(1);
+    game.trace.clear();
+    director().replace(scene_of<Tapping_Hand>);
+    game.wait(3);
+    EXPECT_EQ(game.trace.texts("hint"), std::vector<std::string>{"tap 328 596"});
+}
+
 }  // namespace
 }  // namespace harness

@@ -285,7 +285,10 @@ void Hint_Mutant::applied(const std::string& what) {
 
 void Hint_Mutant::read_lines(Game& game) {
     const auto& lines = game.trace.lines();
-    read_ = std::min(read_, lines.size());  // `replay` clears the trace after each command
+    if (game.trace.clears() != clears_) {  // as `replay` does after each command
+        clears_ = game.trace.clears();
+        read_ = 0;
+    }
     Node* picture = director().front() ? watched(*director().front()) : nullptr;
     for (; read_ < lines.size(); ++read_) {
         if (lines[read_].kind != "hint") continue;

@@ -65,6 +65,7 @@ private:
     int pid_;
     long frames_ = 0;
     std::size_t read_ = 0;
+    int clears_ = 0;  // of the trace, as last read
     bool said_ = false;
     // The lines told on the running screen, with their steps, for a stale hint.
     std::string screen_;

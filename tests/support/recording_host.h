@@ -29,7 +29,12 @@ public:
         lines_.push_back({now, std::string(kind), std::string(text)});
         if (on_line) on_line(lines_.back());
     }
-    void clear() { lines_.clear(); }
+    void clear() {
+        lines_.clear();
+        ++clears_;
+    }
+    // How often it has been cleared: the lines after a clear are all new.
+    int clears() const { return clears_; }
     // For a hint mutant: a line of this frame, told otherwise.
     void rewrite(std::size_t line, std::string text) { lines_.at(line).text = std::move(text); }
     const std::vector<Line>& lines() const { return lines_; }
@@ -43,6 +48,7 @@ public:
 
 private:
     std::vector<Line> lines_;
+    int clears_ = 0;
 };
 
 class RecordingHost : host::Java, host::Analytics, host::Log, host::Browser {
