@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <array>
@@ -377,17 +378,18 @@ std::optional<Vec2> uv_at(std::span<const DrawList::Vertex> quad, Vec2 pixel) {
     return quad[0].uv + (quad[1].uv - quad[0].uv) * a + (quad[3].uv - quad[0].uv) * b;
 }
 
-// What of the screen, drawn after the hint's picture, hides that point of it: nearly opaque there, as drawn. Its
-// picture, if something does. The hint's own pictures, glow and lettering let it show through, and the tool in the
-// child's hand, `held`, is the child's own.
-std::optional<std::string> drawn_over(const DrawList& frame, Vec2 pixel, std::size_t drawn, const std::string& held) {
+// Each picture of the screen, in drawing order from the vertex `after` on, that is nearly opaque at that point of the
+// frame, as drawn, until `visit` has seen enough. The hints' own pictures, glow and lettering let what is under them
+// show through, and the tool in the child's hand, `held`, is the child's own.
+void each_opaque_at(const DrawList& frame, Vec2 pixel, std::size_t after, const std::string& held,
+                    const std::function<bool(const std::string&)>& visit) {
     constexpr int Opaque = 200;
     for (const DrawList::Batch& batch : frame.batches()) {
-        if (batch.first_vertex + batch.vertex_count <= drawn || batch.additive || !batch.clip.contains(pixel)) continue;
+        if (batch.first_vertex + batch.vertex_count <= after || batch.additive || !batch.clip.contains(pixel)) continue;
         if (batch.image && (batch.image->lettering || is_hint_picture(batch.image->path))) continue;
         if (batch.image && batch.image->path == held) continue;
         for (auto quad = frame.vertices(batch); !quad.empty(); quad = quad.subspan(4)) {
-            if (static_cast<std::size_t>(quad.data() - frame.vertices().data()) <= drawn) continue;
+            if (after > 0 && static_cast<std::size_t>(quad.data() - frame.vertices().data()) <= after) continue;
             const std::optional<Vec2> uv = uv_at(quad, pixel);
             if (!uv) continue;
             int alpha = quad[0].rgba[3];
@@ -396,10 +398,29 @@ std::optional<std::string> drawn_over(const DrawList& frame, Vec2 pixel, std::si
                 if (map.alpha.empty()) continue;
                 alpha = alpha * map.at(*uv) / 255;
             }
-            if (alpha >= Opaque) return batch.image ? batch.image->path : std::string("plain colour");
+            if (alpha >= Opaque && visit(batch.image ? batch.image->path : std::string("plain colour"))) return;
         }
     }
-    return std::nullopt;
+}
+
+// What of the screen, drawn after the hint's picture, hides that point of it. Its picture, if something does.
+std::optional<std::string> drawn_over(const DrawList& frame, Vec2 pixel, std::size_t drawn, const std::string& held) {
+    std::optional<std::string> over;
+    each_opaque_at(frame, pixel, drawn, held, [&](const std::string& picture) {
+        over = picture;
+        return true;
+    });
+    return over;
+}
+
+// The picture that the child sees at that point of the frame, drawn last there, but for the hints' own.
+std::string seen_at(const DrawList& frame, Vec2 pixel, const std::string& held) {
+    std::string seen;
+    each_opaque_at(frame, pixel, 0, held, [&](const std::string& picture) {
+        seen = picture;
+        return false;
+    });
+    return seen;
 }
 
 bool in_frame(const DrawList& frame, Vec2 pixel) {
@@ -419,6 +440,19 @@ struct Look {
     int opacity = 0;
     float size = 0;
     std::string what{};  // which picture
+};
+
+// A node that the child sees somewhere, and those that hold it.
+struct Thing {
+    std::uint64_t serial = 0;
+    std::vector<std::uint64_t> holders;
+    std::string name;
+    bool backdrop = false;  // it fills the screen
+
+    bool part_of(const Thing& other) const {
+        return serial == other.serial || std::ranges::find(holders, other.serial) != holders.end() ||
+               std::ranges::find(other.holders, serial) != other.holders.end();
+    }
 };
 
 struct Told {
@@ -451,6 +485,8 @@ struct Told {
     std::optional<int> take;
     // Told while the child was getting its step wrong on purpose, which may end it before it could be looked at.
     bool in_a_miss = false;
+    // For a tap, what the child sees at its point, once its picture has come to it.
+    std::optional<Thing> tap_on;
 
     // What it showed by, once looked at whole: the tool's picture if no hand showed.
     bool by_tool() const { return first < 0 && tool_first >= 0; }
@@ -463,6 +499,12 @@ struct Lingered {
 };
 
 // Where the screen held a tool from the finger, once the finger had carried it a little way.
+// A touch of the player, at its step, on what the child saw there.
+struct Touched {
+    int step = 0;
+    Thing on;
+};
+
 struct Hold {
     int step = 0;
     std::string image;
@@ -497,8 +539,12 @@ class Onlooker {
 public:
     explicit Onlooker(Game& game) : game_(game) {
         game_.watcher = [this] { look(); };
+        game_.before_touch = [this](Vec2 point) { note_touch(point); };
     }
-    ~Onlooker() { game_.watcher = nullptr; }
+    ~Onlooker() {
+        game_.watcher = nullptr;
+        game_.before_touch = nullptr;
+    }
 
     std::vector<Told> told;
     std::vector<Hold> holds;
@@ -506,6 +552,8 @@ public:
     // Hints whose hand, arrow or pointer still showed a second after `hint off`, with no hint told since.
     std::vector<Lingered> shown_after_off;
     bool missing = false;
+    // What the player touched at each step, as the child saw it just before.
+    std::vector<Touched> touched;
 
 private:
     std::optional<std::size_t> next_line() {
@@ -573,6 +621,9 @@ private:
         Look look;
         if (sight) {
             line.last_tip = sight->tip;
+            if (!line.tap_on && line.text.starts_with("tap") && distance(sight->tip, line.points.front()) <= 10) {
+                line.tap_on = thing_at(line.points.front());
+            }
             look = glimpse(line, drawn, sight->tip, sight->pixel, sight->drawn, sight->opacity, sight->size, false);
             look.what = sight->picture->file;
         } else if (tool) {
@@ -607,11 +658,7 @@ private:
         Look look{.shows = true, .tool = tool, .point = point, .opacity = opacity, .size = size};
         look.on_screen = in_frame(drawn, pixel);
         if (!look.on_screen) return look;
-        std::string held;
-        for (const Held_Tool* one : game_.holding() ? parts().held : std::vector<const Held_Tool*>{}) {
-            if (one->visible) held = one->image_path();
-        }
-        const std::optional<std::string> over = drawn_over(drawn, pixel, order, held);
+        const std::optional<std::string> over = drawn_over(drawn, pixel, order, held_image());
         look.under = over.has_value();
         if (over && line.hidden_by.empty()) line.hidden_by = *over;
         return look;
@@ -666,6 +713,60 @@ private:
             !hint_sights(game_, game_.engine().build_frame(), find_parts_).empty()) {
             shown_after_off.push_back(*told_last_);
         }
+    }
+
+    void note_touch(Vec2 point) {
+        if (director().front() != scene_ || !game_.activity()) return;
+        if (std::optional<Thing> thing = thing_at(point)) touched.push_back({game_.step(), std::move(*thing)});
+    }
+
+    std::string held_image() {
+        std::string held;
+        for (const Held_Tool* one : game_.holding() ? parts().held : std::vector<const Held_Tool*>{}) {
+            if (one->visible) held = one->image_path();
+        }
+        return held;
+    }
+
+    // The node that the child sees at that point of the screen: of those whose box holds it, the first without which
+    // something else shows there, trying the last drawn first.
+    std::optional<Thing> thing_at(Vec2 point) {
+        const Size design = director().design_size();
+        const Size pixels = game_.engine().build_frame().frame_size();
+        const Vec2 world = game_.screen().to_world(point);
+        const Vec2 pixel{world.x * pixels.width / design.width,
+                         pixels.height - world.y * pixels.height / design.height};
+        const std::string held = held_image();
+        const std::string seen = seen_at(game_.engine().build_frame(), pixel, held);
+        if (seen.empty()) return std::nullopt;
+        std::vector<Node*> boxed;
+        const Node& screen = game_.screen();
+        const std::function<void(const Node&)> gather = [&](const Node& node) {
+            if (!node.visible) return;
+            if (&node != &screen && node.box_in(screen).contains(point)) boxed.push_back(const_cast<Node*>(&node));
+            for (const auto& child : node.children()) gather(*child);
+        };
+        gather(screen);
+        for (auto node = boxed.rbegin(); node != boxed.rend(); ++node) {
+            (*node)->visible = false;
+            const bool it = seen_at(game_.engine().build_frame(), pixel, held) != seen;
+            (*node)->visible = true;
+            if (it) return thing_of(**node, screen);
+        }
+        return std::nullopt;
+    }
+
+    Thing thing_of(const Node& node, const Node& screen) const {
+        Thing thing;
+        thing.serial = node.serial();
+        for (const Node* up = node.parent(); up && up != &screen; up = up->parent())
+            thing.holders.push_back(up->serial());
+        const auto* sprite = dynamic_cast<const Sprite*>(&node);
+        thing.name = sprite ? file_of(sprite->image_path()) : node.name.empty() ? "a skeleton" : node.name;
+        const Rect box = node.box_in(screen);
+        const Rect area = game_.visible_area();
+        thing.backdrop = box.width * box.height >= 0.8F * area.width * area.height;
+        return thing;
     }
 
     // The real carrying, against which a ghost and the silhouette are judged: the held tool's middle against the
@@ -1396,6 +1497,29 @@ void judge_hint_after_miss(Game& game, const std::vector<Told>& told, int step) 
     }
 }
 
+// A tap's picture points at what the player touches at its step, as the child sees it there: not at the kitty in front
+// of a curtain whose box takes a touch anywhere. Where a tool is taken or brought, the finger touches elsewhere, and a
+// touch on the backdrop shows nothing in particular.
+void judge_tap_points(const std::string& screen, Size shape, const std::vector<Told>& told,
+                      const std::vector<Touched>& touched, const std::vector<Hold>& holds, Tally& tally) {
+    for (const Told& line : told) {
+        const auto carries = [&](const Hold& hold) { return hold.step == line.step; };
+        if (!line.tap_on || line.take || std::ranges::any_of(holds, carries)) continue;
+        std::vector<const Thing*> there;
+        for (const Touched& one : touched) {
+            if (one.step == line.step && !one.on.backdrop) there.push_back(&one.on);
+        }
+        const auto is_it = [&](const Thing* thing) { return line.tap_on->part_of(*thing); };
+        if (there.empty() || std::ranges::any_of(there, is_it) || !hint_check("points-at-what-is-touched")) continue;
+        if (!judged(screen, line.step, "points-at-what-is-touched", tally.used)) continue;
+        std::set<std::string> names;
+        for (const Thing* thing : there) names.insert(thing->name);
+        ADD_FAILURE() << fmt::format("{} step {} on {} x {}, `hint {}`: it points at {}, and the player touches {}",
+                                     screen, line.step, shape.width, shape.height, line.text, line.tap_on->name,
+                                     fmt::join(names, " or "));
+    }
+}
+
 // Before each turn the child waits a while for a hint, as one that has done a step does, from the step's start. Where
 // none comes, it gets the step wrong once: it takes up what the player would and lets go at once, for some hints show
 // only after a miss. A screen that this one pushes, such as a kitchen, is played through to come back.
@@ -1441,9 +1565,11 @@ TEST_P(HintPictures, ShowWhereTheirLinesSayOnEachScreenShape) {
         std::vector<Hold> holds;
         std::vector<Lingered> lingered;
         std::vector<Lingered> shown_after_off;
+        std::vector<Touched> touched;
         {
             Onlooker onlooker(game);
             play_as_a_child(game, onlooker);
+            touched = std::move(onlooker.touched);
             told = std::move(onlooker.told);
             holds = std::move(onlooker.holds);
             lingered = std::move(onlooker.lingered);
@@ -1451,6 +1577,7 @@ TEST_P(HintPictures, ShowWhereTheirLinesSayOnEachScreenShape) {
         }
         judge(GetParam(), shape, told, holds, tally);
         judge_sight(GetParam(), shape, told, holds, lingered, shown_after_off, tally);
+        judge_tap_points(GetParam(), shape, told, touched, holds, tally);
     }
     for (const Unjudged& row : unjudged()) {
         EXPECT_TRUE(row.screen != GetParam() || tally.used.contains(&row))

@@ -125,6 +125,7 @@ void Game::send(Phase phase, int finger, Vec2 point) {
 }
 
 void Game::down(Vec2 point, int finger) {
+    if (before_touch) before_touch(point);
     send(Phase::Began, finger, point);
     frame();
 }

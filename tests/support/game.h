@@ -61,6 +61,8 @@ public:
     bool wait_until(const std::function<bool()>& condition, double at_most = 60);
     // Runs after every frame.
     std::function<void()> watcher;
+    // Runs as a finger is about to touch the screen there, on what the child sees as it touches.
+    std::function<void(Vec2)> before_touch;
 
     // Gestures. Each event takes a frame.
 
