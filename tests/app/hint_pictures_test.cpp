@@ -42,6 +42,7 @@
 #include "kitty_care/daily_life/Shopping_Bill_View.h"
 #include "kitty_care/daily_life/Sleeping_View.h"
 #include "kitty_care/hygiene_health/Brush_Bath_Mouth_View.h"
+#include "kitty_care/hygiene_health/Doctor_View_Throat.h"
 #include "mother_baby/Home_Making.h"
 #include "shell/activity/Hints.h"
 #include "support/hint_checks.h"
@@ -485,8 +486,8 @@ struct Told {
     std::optional<int> take;
     // Told while the child was getting its step wrong on purpose, which may end it before it could be looked at.
     bool in_a_miss = false;
-    // For a tap, what the child sees at its point, once its picture has come to it.
-    std::optional<Thing> tap_on;
+    // For a tap or a drag, what the child sees where it starts, on each frame that its picture points there.
+    std::vector<Thing> tap_on;
 
     // What it showed by, once looked at whole: the tool's picture if no hand showed.
     bool by_tool() const { return first < 0 && tool_first >= 0; }
@@ -621,8 +622,10 @@ private:
         Look look;
         if (sight) {
             line.last_tip = sight->tip;
-            if (!line.tap_on && line.text.starts_with("tap") && distance(sight->tip, line.points.front()) <= 10) {
-                line.tap_on = thing_at(line.points.front());
+            // Now and then until it has been looked at whole, as a screen may still be coming in.
+            if (!line.whole && frame % 10 == 0 && !line.text.starts_with("rub") &&
+                distance(sight->tip, line.points.front()) <= 10) {
+                if (std::optional<Thing> on = thing_at(line.points.front())) line.tap_on.push_back(std::move(*on));
             }
             look = glimpse(line, drawn, sight->tip, sight->pixel, sight->drawn, sight->opacity, sight->size, false);
             look.what = sight->picture->file;
@@ -1228,6 +1231,9 @@ struct Unjudged {
 
 const std::vector<Unjudged>& unjudged() {
     static const std::vector<Unjudged> rows{
+        {"Doctor_View_Throat", Doctor_View_Throat::Tongue_Cleaner, "points-at-what-is-touched",
+         "the pointer starts a few points beside the cleaner's handle as drawn, on the tongue drawn behind it: a "
+         "finger there lands on the handle"},
         {"Sleeping_View", Sleeping_View::Mosquitoes, "moves-off-line",
          "the ring goes with its mosquito, which flies about the room: the line tells where it was as the hint began, "
          "and the child chases the ring"},
@@ -1497,25 +1503,33 @@ void judge_hint_after_miss(Game& game, const std::vector<Told>& told, int step) 
     }
 }
 
-// A tap's picture points at what the player touches at its step, as the child sees it there: not at the kitty in front
-// of a curtain whose box takes a touch anywhere. Where a tool is taken or brought, the finger touches elsewhere, and a
-// touch on the backdrop shows nothing in particular.
+// A tap's picture, or a drag's where it starts, points at what the player touches at its step, as the child sees it
+// there: not at the kitty in front of a curtain whose box takes a touch anywhere. Where a tap shows a tool to take or
+// where to bring it, the finger touches elsewhere; a drag is judged where the player takes one thing only, not one of
+// many in any order; and a touch on the backdrop shows nothing in particular.
 void judge_tap_points(const std::string& screen, Size shape, const std::vector<Told>& told,
                       const std::vector<Touched>& touched, const std::vector<Hold>& holds, Tally& tally) {
     for (const Told& line : told) {
         const auto carries = [&](const Hold& hold) { return hold.step == line.step; };
-        if (!line.tap_on || line.take || std::ranges::any_of(holds, carries)) continue;
+        const bool tap = line.text.starts_with("tap");
+        if (line.tap_on.empty() || line.take || (tap && std::ranges::any_of(holds, carries))) continue;
         std::vector<const Thing*> there;
+        std::set<std::uint64_t> things;
         for (const Touched& one : touched) {
-            if (one.step == line.step && !one.on.backdrop) there.push_back(&one.on);
+            if (one.step != line.step || one.on.backdrop) continue;
+            there.push_back(&one.on);
+            things.insert(one.on.serial);
         }
-        const auto is_it = [&](const Thing* thing) { return line.tap_on->part_of(*thing); };
-        if (there.empty() || std::ranges::any_of(there, is_it) || !hint_check("points-at-what-is-touched")) continue;
+        const auto is_it = [&](const Thing* thing) {
+            return std::ranges::any_of(line.tap_on, [&](const Thing& on) { return on.part_of(*thing); });
+        };
+        if (there.empty() || (!tap && things.size() > 1) || std::ranges::any_of(there, is_it)) continue;
+        if (!hint_check("points-at-what-is-touched")) continue;
         if (!judged(screen, line.step, "points-at-what-is-touched", tally.used)) continue;
         std::set<std::string> names;
         for (const Thing* thing : there) names.insert(thing->name);
         ADD_FAILURE() << fmt::format("{} step {} on {} x {}, `hint {}`: it points at {}, and the player touches {}",
-                                     screen, line.step, shape.width, shape.height, line.text, line.tap_on->name,
+                                     screen, line.step, shape.width, shape.height, line.text, line.tap_on.front().name,
                                      fmt::join(names, " or "));
     }
 }
