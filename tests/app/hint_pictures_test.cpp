@@ -1237,6 +1237,7 @@ const std::vector<Unjudged>& unjudged() {
         {"Sleeping_View", Sleeping_View::Mosquitoes, "moves-off-line",
          "the ring goes with its mosquito, which flies about the room: the line tells where it was as the hint began, "
          "and the child chases the ring"},
+        {"Sleeping_View", Sleeping_View::Mosquitoes, "tap-stays", "the same"},
     };
     return rows;
 }
@@ -1387,6 +1388,25 @@ void judge_steady(const std::string& where, const Told& line) {
                   << fmt::format("{:.2f} s", Glimpse / 60.0);
 }
 
+// A tap's hand, once it has come to its point, stays there: one that goes on a way of its own shows a drag.
+void judge_tap_stays(const std::string& where, const Told& line) {
+    if (!line.text.starts_with("tap") || line.by_tool()) return;
+    bool came = false;
+    int away = 0;
+    for (std::size_t i = 0; i < line.looks.size(); ++i) {
+        const Look& look = line.looks[i];
+        if (!look.shows || look.tool) continue;
+        const float off = distance(look.point, line.points.front());
+        came = came || off <= Near;
+        away = came && off > Leap ? away + 1 : 0;
+        if (away <= Glance) continue;
+        ADD_FAILURE() << where << ": " << seconds_in(i) << " after its line, its hand has left its point for "
+                      << fmt::format("{:.1f}", Glance / 60.0) << " s, and is " << fmt::format("{:.0f}", off)
+                      << " points from it, at " << text_of(look.point);
+        return;
+    }
+}
+
 // Each frame on which it stood: on its line, on the screen, on top, seen; and all of its points are on the screen.
 void judge_standing(const std::string& screen, Size shape, const Told& line, const std::vector<Hold>& holds,
                     Tally& tally) {
@@ -1423,6 +1443,7 @@ void judge_standing(const std::string& screen, Size shape, const Told& line, con
                       << " frames on end, from " << seconds_in(small.second);
     }
     if (made("steady")) judge_steady(where, line);
+    if (made("tap-stays")) judge_tap_stays(where, line);
     if (made("round-on-screen")) {
         for (const Vec2 point : line.points) {
             if (line.visible.contains(point)) continue;
