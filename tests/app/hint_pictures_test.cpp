@@ -555,6 +555,8 @@ public:
     bool missing = false;
     // What the player touched at each step, as the child saw it just before.
     std::vector<Touched> touched;
+    // Where the player's bare finger went at each step, with no tool in the hand.
+    std::map<int, std::vector<Vec2>> fingered;
 
 private:
     std::optional<std::size_t> next_line() {
@@ -577,6 +579,10 @@ private:
             standing_.reset();
         }
         if (looking_) return;
+        const std::optional<Vec2> finger = game_.finger();
+        if (finger && director().front() == scene_ && game_.activity() && !game_.holding()) {
+            fingered[game_.step()].push_back(*finger);
+        }
         // A screen that this one has pushed, such as a kitchen, has hints of its own, judged on it.
         if (director().front() != scene_) {
             read_ = game_.trace.lines().size();
@@ -1555,6 +1561,27 @@ void judge_tap_points(const std::string& screen, Size shape, const std::vector<T
     }
 }
 
+// A rub with the bare finger goes where the player rubs at its step: the middle of its round within a few fingertips of
+// some place that the player's finger went. With a tool, the finger is where the player holds it, not where it works.
+void judge_rub_places(const std::string& screen, Size shape, const std::vector<Told>& told,
+                      const std::map<int, std::vector<Vec2>>& fingered, const std::vector<Hold>& holds, Tally& tally) {
+    constexpr float Reach = 3 * Fingertip;
+    for (const Told& line : told) {
+        const auto went = fingered.find(line.step);
+        const auto carries = [&](const Hold& hold) { return hold.step == line.step; };
+        if (!line.text.starts_with("rub") || line.take || std::ranges::any_of(holds, carries)) continue;
+        if (went == fingered.end()) continue;
+        const Vec2 centre = mean_of(line.points);
+        const auto near = [&](Vec2 point) { return distance(point, centre) <= Reach; };
+        if (std::ranges::any_of(went->second, near) || !hint_check("rubs-where-the-player-rubs")) continue;
+        if (!judged(screen, line.step, "rubs-where-the-player-rubs", tally.used)) continue;
+        ADD_FAILURE() << fmt::format(
+            "{} step {} on {} x {}, `hint {}`: the player's finger never comes within {:.0f} "
+            "points of the middle of its round, {}",
+            screen, line.step, shape.width, shape.height, line.text, Reach, text_of(centre));
+    }
+}
+
 // Before each turn the child waits a while for a hint, as one that has done a step does, from the step's start. Where
 // none comes, it gets the step wrong once: it takes up what the player would and lets go at once, for some hints show
 // only after a miss. A screen that this one pushes, such as a kitchen, is played through to come back.
@@ -1601,10 +1628,12 @@ TEST_P(HintPictures, ShowWhereTheirLinesSayOnEachScreenShape) {
         std::vector<Lingered> lingered;
         std::vector<Lingered> shown_after_off;
         std::vector<Touched> touched;
+        std::map<int, std::vector<Vec2>> fingered;
         {
             Onlooker onlooker(game);
             play_as_a_child(game, onlooker);
             touched = std::move(onlooker.touched);
+            fingered = std::move(onlooker.fingered);
             told = std::move(onlooker.told);
             holds = std::move(onlooker.holds);
             lingered = std::move(onlooker.lingered);
@@ -1613,6 +1642,7 @@ TEST_P(HintPictures, ShowWhereTheirLinesSayOnEachScreenShape) {
         judge(GetParam(), shape, told, holds, tally);
         judge_sight(GetParam(), shape, told, holds, lingered, shown_after_off, tally);
         judge_tap_points(GetParam(), shape, told, touched, holds, tally);
+        judge_rub_places(GetParam(), shape, told, fingered, holds, tally);
     }
     for (const Unjudged& row : unjudged()) {
         EXPECT_TRUE(row.screen != GetParam() || tally.used.contains(&row))
