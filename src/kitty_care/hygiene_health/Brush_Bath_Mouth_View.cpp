@@ -20,9 +20,11 @@ enum Foam_Stage { Foamed = Done, Washed_Off };
 constexpr int Downwards = 180;
 constexpr double Hint_Scale = 0.5;
 
-// Where the soap and the shower work on her face, from the finger: the soap's middle, the shower's spray.
+// Where the soap, the shower and the towel work on her face, from the finger: the soap's middle, the shower's spray,
+// the towel's middle.
 constexpr Vec2 Lather_Reach{0, 40};
 constexpr Vec2 Spray_Reach{-38, 168};
+constexpr Vec2 Towel_Reach{0, 40};
 // The middle of the hand's round over her face, and where the round starts; its right edge, and how far in from the
 // screen's edge that stays, a fingertip's width.
 constexpr Vec2 Face_Middle{316.5, 712.5};
@@ -277,8 +279,9 @@ void Brush_Bath_Mouth_View::Tap_Indication() {
             if (mouth.plaques[1]->tag != Done) return to_and_fro({484, 560}, {629, 560});
             return;
         case Scrape_Tongue: return BBMV_Hand->OneWayMove({320, 600}, {320, 550}, Downwards, 0, Hint_Scale, Endless);
-        // Her face has more spots than one round of the hand covers, and the round is wider than a spot: it goes round
-        // from the next one left, so that a finger that follows it brings the soap or the shower there.
+        // Her face has more spots and drops than one round of the hand covers, and the round is wider than a spot: it
+        // goes round from the next one left, so that a finger that follows it brings the soap, the shower or the towel
+        // there.
         case Soap_Face:
             if (const Sprite* spot = First_Untouched(kitty->foam)) {
                 const Rect box = Unscaled_Box(*spot);  // the soap takes its lower left quarter
@@ -291,7 +294,11 @@ void Brush_Bath_Mouth_View::Tap_Indication() {
                 Rub_Face_Around(Unscaled_Box(*spot).centre() - Spray_Reach - Round_Start + Face_Middle);
             }
             return;
-        case Dry_Face: return Rub_Face_Around(Face_Middle);
+        case Dry_Face:
+            if (const Sprite* drop = First_Untouched(kitty->drops)) {
+                Rub_Face_Around(Unscaled_Box(*drop).centre() - Towel_Reach - Round_Start + Face_Middle);
+            }
+            return;
         default: return;
     }
 }

@@ -1,4 +1,6 @@
 #include "kitty_care/hygiene_health/Brush_Bath_Mouth_View.h"
+
+#include <sstream>
 #include "support/hint_follower.h"
 #include "support/level_test.h"
 
@@ -126,6 +128,24 @@ TEST_P(BrushingHints, FollowedAsShownFinishTheStep) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, BrushingHints, testing::Values(Brush_Teeth, Soap_Face, Shower_Face));
+
+// After the towel's first pick, only its round, told as it is taken, shows what to do: each time it goes from the next
+// drop left, so that the towel carried round it again and again dries her face.
+TEST_F(Brushing, TheTowelsRoundDriesHerFaceWhenTheTowelIsTakenAgainAndAgain) {
+    game.open("Brush_Bath_Mouth_View");
+    ASSERT_TRUE(game.play_to_step(Dry_Face));
+    for (int take = 0; take < 20 && game.step() == Dry_Face; ++take) {
+        game.wait(1.5);  // for the towel to come in, or to fly home
+        const std::size_t rounds = game.trace.texts("hint", "rub").size();
+        if (!pick("BBM_Towel.png")) continue;
+        const std::vector<std::string> told = game.trace.texts("hint", "rub");
+        ASSERT_GT(told.size(), rounds);
+        std::istringstream points(told.back().substr(told.back().find(' ')));
+        for (float x = 0, y = 0; points >> x >> y;) game.slide({x, y}, 20);
+        game.up();
+    }
+    EXPECT_NE(game.step(), Dry_Face);
+}
 
 }  // namespace
 }  // namespace harness
