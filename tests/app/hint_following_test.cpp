@@ -722,6 +722,35 @@ INSTANTIATE_TEST_SUITE_P(
                 true}),
     [](const auto& test) { return test.param.what; });
 
+// Where no hint shows what to take, the child takes over once the player has taken it, and holds it still for the hint
+// of where it goes: the ear screen shows its arrow only once a cotton is held. Misled there, the child is found out.
+struct Held_Still {
+    const char* mutant;
+    const char* fault;
+};
+
+class AToolThatThePlayerTook : public testing::TestWithParam<Held_Still> {};
+
+TEST_P(AToolThatThePlayerTook, IsHeldStillForTheHintOfWhereItGoesWhichTheChildFollows) {
+    ::setenv("TARNAVELLE_HINT_MUTANT",
+             fmt::format("{} Doctor_View_Ear_Cleaning 5 tap arrow", GetParam().mutant).c_str(), 1);
+    Game game;
+    ::unsetenv("TARNAVELLE_HINT_MUTANT");
+    game.open("Doctor_View_Ear_Cleaning");
+    ASSERT_TRUE(game.play_to_step(5));
+    EXPECT_EQ(follow_hints(game).fault, GetParam().fault);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , AToolThatThePlayerTook,
+    testing::Values(Held_Still{"both-far",
+                               "Doctor_View_Ear_Cleaning step 5: `hint tap 316 740` was followed, and "
+                               "nothing came of it, and then it went"},
+                    Held_Still{"late",
+                               "Doctor_View_Ear_Cleaning step 5: `hint tap 444 836` showed 30.0 s after a tool "
+                               "was taken, held still meanwhile"}),
+    [](const auto& test) { return std::string(test.param.mutant) == "late" ? "ComesLate" : "MisleadsFar"; });
+
 TEST_F(TheFollower, FollowsAPushedScreenAndComesBackToFinish) {
     Pushing::child_leaves_for_the_menu = false;
     EXPECT_EQ(follow<Pushing>().fault, "");

@@ -245,7 +245,7 @@ bool Game::play_until(const std::function<bool()>& condition) {
     return condition();
 }
 
-void Game::play_one_turn(const std::function<bool()>& cut_short) {
+void Game::play_one_turn(const std::function<bool()>& cut_short, bool lift) {
     if (!activity()) return;
     interrupts_ = [&, scene = director().front()] { return director().front() != scene || (cut_short && cut_short()); };
     try {
@@ -253,7 +253,7 @@ void Game::play_one_turn(const std::function<bool()>& cut_short) {
     } catch (const Interruption&) {
     }
     interrupts_ = nullptr;
-    lift_all();
+    if (lift) lift_all();
 }
 
 bool Game::play() {

@@ -111,7 +111,8 @@ public:
     // Until the step has begun, in the screen that is running by then.
     bool play_to_step(int step);
     // One gesture of the screen's player, cut short if the screen changes, or once `cut_short` is true after a frame.
-    void play_one_turn(const std::function<bool()>& cut_short = {});
+    // Unless `lift` is false, no finger stays down.
+    void play_one_turn(const std::function<bool()>& cut_short = {}, bool lift = true);
 
     // Looking.
 

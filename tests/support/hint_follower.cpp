@@ -657,7 +657,12 @@ private:
 
     // The loop, until the screen ends or there is a fault.
     void follow(Following& result);
-    void hand_over(Following& result, bool holding);
+    // The player's gesture, or the part of it that takes what no hint showed, after which the child goes on: a try,
+    // judged as its own would be.
+    std::optional<Try> hand_over(Following& result, bool holding);
+    // With a tool just taken, and no hint for where it goes: the first time at a step, the finger holds it still for
+    // one. A hint that shows only after longer than a step's own may take is a fault.
+    void hold_still(std::size_t after, double taken_at, Try& now);
     std::string hint_after_long_wait(Following& result, double waited_from);
     // Follows a screen that this one has pushed, until it ends. False if it did not come back.
     bool follow_pushed(Following& result);
@@ -725,6 +730,8 @@ private:
     std::set<std::pair<std::string, int>> missed_;
     // The steps left to the player once, where it was looked whether a hint comes after all.
     std::set<std::pair<std::string, int>> left_;
+    // The steps where a tool just taken has been held still for its hint.
+    std::set<std::pair<std::string, int>> held_;
     // Nodes that the twin has seen change by themselves: they count no more.
     std::set<Node_Id> restless_;
     // In a probe, which makes one patient try.
@@ -1070,7 +1077,10 @@ void Follower::perform(const Shown_Hint& hint, Try& now, int depth) {
         case Hint_Gesture::Kind::Tap:
             // A tool taken, and its hint gone with nothing to show where it goes: that part of the step has no hint.
             if (!carrying && game_.holding()) {
+                const double taken_at = game_.trace.now;
                 game_.wait_until([&] { return ended() || newest(hint.line); }, Holding_Wait);
+                if (!ended() && !newest(hint.line)) hold_still(hint.line, taken_at, now);
+                if (now.end == Try::End::Fault) return;
                 if (ended() || taken_over(hint, now, depth)) return;
                 if (!standing()) {
                     lift();
@@ -1216,21 +1226,66 @@ std::string Follower::hint_after_long_wait(Following& result, double waited_from
                        name_, step, standing()->text, game_.trace.now - waited_from);
 }
 
-void Follower::hand_over(Following& result, bool holding) {
+void Follower::hold_still(std::size_t after, double taken_at, Try& now) {
+    if (probing_ || !held_.insert({name_, game_.step()}).second || !hint_check("held-still")) return;
+    const int step = game_.step();
+    const auto shows = [&] {
+        return ended() || game_.step() != step || !game_.holding() || (standing(after) && hint_on_screen());
+    };
+    if (!game_.wait_until(shows, taken_at + Long_Wait - game_.trace.now) || ended() || game_.step() != step ||
+        !game_.holding() || game_.trace.now - taken_at <= Hint_Wait) {
+        return;
+    }
+    now.end = Try::End::Fault;
+    now.fault = fmt::format("{} step {}: `hint {}` showed {:.1f} s after a tool was taken, held still meanwhile", name_,
+                            step, standing(after)->text, game_.trace.now - taken_at);
+}
+
+std::optional<Try> Follower::hand_over(Following& result, bool holding) {
     Unhinted here{.screen = game_.screen_name(), .step = game_.step(), .holding = holding};
     const bool misses = misses_here();
+    // Else, once at each step, the child takes over as soon as the player has taken what no hint showed.
+    const bool takes_over = !holding && !misses && !probing_ && !held_.contains({name_, here.step});
+    const std::size_t told = game_.trace.lines().size();
+    Try now;
+    if (takes_over) {
+        since_progress_.start_from_here();
+        untouched().make();
+        now.at_start = read_screen(game_);
+    }
     int carried = 0;
+    bool cut = false;
     // What the player takes, and the child who misses lets go of it at once.
-    game_.play_one_turn([&] {
-        if (game_.holding() && here.took.empty()) {
-            for (const Held_Tool* tool : game_.all<Held_Tool>()) {
-                if (tool->visible) here.took = tool->image_path().substr(tool->image_path().rfind('/') + 1);
+    game_.play_one_turn(
+        [&] {
+            if (game_.holding() && here.took.empty()) {
+                for (const Held_Tool* tool : game_.all<Held_Tool>()) {
+                    if (tool->visible) here.took = tool->image_path().substr(tool->image_path().rfind('/') + 1);
+                }
             }
-        }
-        return misses && game_.holding() && ++carried > Carried_Before_A_Miss;
-    });
+            if (takes_over && game_.holding()) cut = true;
+            return cut || (misses && game_.holding() && ++carried > Carried_Before_A_Miss);
+        },
+        false);
     if (carried > Carried_Before_A_Miss) missed_.insert({name_, here.step});
     ++result.unhinted[here];
+    if (!cut || ended() || !game_.finger()) {
+        game_.lift_all();
+        return std::nullopt;
+    }
+    finger_down_ = true;
+    note_take(now);
+    const double taken_at = game_.trace.now;
+    game_.wait_until([&] { return ended() || newest(told); }, Holding_Wait);
+    if (!ended() && !standing(told)) hold_still(told, taken_at, now);
+    if (!ended() && now.end != Try::End::Fault && standing(told)) {
+        game_.wait_until([&] { return ended() || hint_on_screen(); }, Hint_Wait);
+        if (!ended()) perform(*standing(told), now);
+    } else if (now.end != Try::End::Fault) {
+        now.end = Try::End::Missed;  // let go with nothing to follow, and the player's turn again
+    }
+    lift();
+    return now;
 }
 
 bool Follower::follow_pushed(Following& result) {
@@ -1277,6 +1332,29 @@ void Follower::follow(Following& result) {
                            same ? "was followed" : "and the hints before it were each followed once,",
                            tried.size() > 1 ? fmt::format(" {} times in a row", tried.size()) : "", how,
                            tried.back().landed.empty() ? "" : "; the finger went " + tried.back().landed);
+    };
+    // What a try came to, for the tries since the last progress.
+    const auto went = [&](const Try& done) {
+        switch (done.end) {
+            case Try::End::Fault: result.fault = done.fault; return;
+            case Try::End::Handed_Over:
+                game_.wait(1);  // for the tool to fly home, so that the player can take it
+                hand_over(result, true);
+                afresh();
+                return;
+            case Try::End::Missed: afresh(); return;
+            case Try::End::Rubbed_In_Vain:
+                since_progress_.tried.push_back(done.last);
+                since_progress_.start_from_here();
+                pause(After_Nothing);
+                return;
+            case Try::End::Followed:
+                since_progress_.tried.push_back(done.last);
+                since_progress_.unjudged = true;
+                if (!done.tap_took()) since_progress_.taken.add(done.taking);
+                pause(since_progress_.tried.size() > 1 ? After_Nothing : After_Progress);
+                return;
+        }
     };
 
     while (result.fault.empty()) {
@@ -1330,8 +1408,11 @@ void Follower::follow(Following& result) {
             }
             if (result.fault = hint_after_long_wait(result, waited_from); !result.fault.empty()) break;
             if (ended() || standing() || game_.step() != step_) continue;
-            hand_over(result, false);
-            afresh();
+            if (const auto done = hand_over(result, false)) {
+                went(*done);
+            } else {
+                afresh();
+            }
             continue;
         }
         // It may have gone while a change was looked at.
@@ -1342,27 +1423,7 @@ void Follower::follow(Following& result) {
         }
 
         untouched().make();  // the last moment at which the game is as it was
-        const Try done = attempt(*standing());
-        switch (done.end) {
-            case Try::End::Fault: result.fault = done.fault; continue;
-            case Try::End::Handed_Over:
-                game_.wait(1);  // for the tool to fly home, so that the player can take it
-                hand_over(result, true);
-                afresh();
-                continue;
-            case Try::End::Missed: afresh(); continue;
-            case Try::End::Rubbed_In_Vain:
-                since_progress_.tried.push_back(done.last);
-                since_progress_.start_from_here();
-                pause(After_Nothing);
-                continue;
-            case Try::End::Followed:
-                since_progress_.tried.push_back(done.last);
-                since_progress_.unjudged = true;
-                if (!done.tap_took()) since_progress_.taken.add(done.taking);
-                pause(since_progress_.tried.size() > 1 ? After_Nothing : After_Progress);
-                continue;
-        }
+        went(attempt(*standing()));
     }
 }
 

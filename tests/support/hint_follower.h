@@ -13,7 +13,9 @@
 //    tries begins, which knows nodes by their serials, ends with the process that made it, and must answer within a
 //    minute: one that does not, or ends, is a fault too.
 // 3. Only while no hint stands does the level's player make a gesture, and only once what the child followed came to
-//    something: a hint that led to nothing and went is a fault. So is one that stands and does not show.
+//    something: a hint that led to nothing and went is a fault. So is one that stands and does not show. Where the
+//    player's gesture takes what no hint showed, the child takes over as soon as it is taken, unless it misses there
+//    or has held one there in vain, and goes on from there as from a try of its own.
 // 4. A try does what the hint's line shows: a tap, a drag along its path, a rub along its whole round, again and again
 //    while the hint stands. A new hint that shows while the finger is down takes over from where the finger is. On
 //    some runs each point of a try lands anywhere within a fingertip's spread of the point shown, the same for that
@@ -24,7 +26,9 @@
 //    child turns to the newest hint at once instead, and that hint is judged by itself.
 // 6. On some runs the child misses once at each step where it carries something, letting go halfway along a hinted
 //    drag, or as soon as it has taken what no hint showed, and follows what shows next.
-// 7. It follows the screens that the screen pushes, and back, and the run must end as the screen finishes: the
+// 7. A tool just taken, with no hint yet for where it goes, is held still for one, the first time at each step for up
+//    to a minute before the finger lets go: one that shows only after longer than a step's hint may take is a fault.
+// 8. It follows the screens that the screen pushes, and back, and the run must end as the screen finishes: the
 //    level-complete popup, the level's next screen, or for a pushed screen the one that pushed it, within 20 minutes.
 //
 // What counts as progress: the screen, its step, whether a tool is held, a tag; what a node at rest shows (shown or
