@@ -1244,7 +1244,8 @@ void Follower::hold_still(std::size_t after, double taken_at, Try& now) {
 std::optional<Try> Follower::hand_over(Following& result, bool holding) {
     Unhinted here{.screen = game_.screen_name(), .step = game_.step(), .holding = holding};
     const bool misses = misses_here();
-    // Else, once at each step, the child takes over as soon as the player has taken what no hint showed.
+    // Else the child takes over as soon as the player has taken what no hint showed, unless it has held one at this
+    // step in vain.
     const bool takes_over = !holding && !misses && !probing_ && !held_.contains({name_, here.step});
     const std::size_t told = game_.trace.lines().size();
     Try now;
